@@ -1,0 +1,25 @@
+#pragma once
+// The composition root: the program's state, its window and its screens, on a given platform.
+
+#include "app/sessione.h"
+#include "ui/contesto.h"
+#include "ui/finestra.h"
+#include "ui/registro.h"
+
+#include <functional>
+
+// Registers every screen of the program with the registry.
+void RegistraSchermi(RegistroSchermi& registro, Contesto& contesto);
+
+class Applicazione {
+public:
+    Applicazione(Piattaforma& piattaforma, std::function<void()> termina);
+
+    // Start-up: the maximum number at 99, then the start screen.
+    void Main();
+
+    Sessione sessione;
+    FinestraPrincipale finestra;
+    RegistroSchermi registro;
+    Contesto contesto;
+};

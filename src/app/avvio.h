@@ -1,0 +1,16 @@
+#pragma once
+
+#include "ui/contesto.h"
+#include "ui/schermo.h"
+
+// The start screen, shown once per run.
+class FormAvvio : public Schermo {
+    Q_OBJECT
+public:
+    explicit FormAvvio(Contesto& contesto);
+    void Carica() override;
+
+private:
+    void avvia();
+    Contesto& c_;
+};

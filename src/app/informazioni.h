@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/piattaforma.h"
+
+#include <QString>
+
+// The title of every question and about box of the program.
+inline const QString kTitoloProgramma = QStringLiteral("Utilizzo dell'abaco con stampa esercizi eseguiti");
+
+// The four lines of the about box.
+QString TestoInformazioni();
+void MostraInformazioni(Dialoghi& dialoghi);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "app/sessione.h"
+#include "ui/piattaforma.h"
+
+#include <functional>
+
+class RegistroSchermi;
+
+// What every screen is handed: the shared state, the outside world and the other screens.
+struct Contesto {
+    Sessione& sessione;
+    Piattaforma& piattaforma;
+    RegistroSchermi& registro;
+    std::function<void()> termina;  // ends the program
+};

@@ -1,0 +1,10 @@
+#pragma once
+
+#include <QStackedWidget>
+
+// The one top-level window: full-screen, frameless, showing one screen at a time.
+class FinestraPrincipale : public QStackedWidget {
+    Q_OBJECT
+public:
+    explicit FinestraPrincipale(QWidget* genitore = nullptr);
+};

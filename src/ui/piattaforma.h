@@ -1,0 +1,66 @@
+#pragma once
+// Everything the program asks of the outside world, one small interface each.
+// The real versions (qtpiattaforma.h) use Qt; the scripted ones (scripted.h) let tests and the
+// gallery pin every draw, answer every question and record every sound.
+
+#include <QDateTime>
+#include <QLocale>
+#include <QString>
+
+#include <optional>
+
+// One generator for the whole run: values uniform in [0, 1).
+class Casuale {
+public:
+    virtual ~Casuale() = default;
+    virtual double Rnd() = 0;
+};
+
+class Orologio {
+public:
+    virtual ~Orologio() = default;
+    virtual QDateTime adesso() const = 0;
+    // The user's locale; Italian where the system says C/POSIX.
+    virtual QLocale locale() const = 0;
+};
+
+class Dialoghi {
+public:
+    virtual ~Dialoghi() = default;
+    // Question icon, Yes and No; true on Yes.
+    virtual bool domanda(const QString& testo, const QString& titolo) = 0;
+    // Information icon, OK.
+    virtual void informa(const QString& testo, const QString& titolo) = 0;
+    // Stop icon, Yes and No with No as the default; true on Yes.
+    virtual bool stop(const QString& testo, const QString& titolo) = 0;
+    // Warning icon, OK.
+    virtual void avvisa(const QString& testo, const QString& titolo) = 0;
+    // Save-As: the chosen path, or nothing when the user cancels.
+    virtual std::optional<QString> salvaConNome(const QString& cartella, const QString& nome,
+                                                const QString& filtro) = 0;
+};
+
+class Suoni {
+public:
+    virtual ~Suoni() = default;
+    // Starts the clip and returns at once; a new clip stops the one playing.
+    // A clip that cannot be played gives the system beep.
+    virtual void riproduci(const QString& percorso) = 0;
+    virtual void beep() = 0;
+};
+
+class Stampante {
+public:
+    virtual ~Stampante() = default;
+    // Prints the text from the top left of the page in the given font; silent on any failure.
+    virtual void stampa(const QString& testo, const QString& famiglia, int punti) = 0;
+};
+
+struct Piattaforma {
+    Casuale& casuale;
+    Orologio& orologio;
+    Dialoghi& dialoghi;
+    Suoni& suoni;
+    Stampante& stampante;
+    QString cartellaProgramma;  // the folder that holds the program; suoni/ lies in it
+};

@@ -1,0 +1,139 @@
+#include "ui/qtpiattaforma.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSoundEffect>
+#include <QUrl>
+
+#include <chrono>
+
+CasualeQt::CasualeQt()
+    : generatore_(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
+
+double CasualeQt::Rnd() {
+    // 53 random bits give a double uniform in [0, 1), never 1.
+    return static_cast<double>(generatore_() >> 11) * 0x1.0p-53;
+}
+
+QDateTime OrologioQt::adesso() const { return QDateTime::currentDateTime(); }
+
+QLocale OrologioQt::locale() const {
+    const QLocale sistema = QLocale::system();
+    if (sistema.language() == QLocale::C) return QLocale(QLocale::Italian, QLocale::Italy);
+    return sistema;
+}
+
+namespace {
+
+QMessageBox::StandardButton Chiedi(QWidget* finestra, QMessageBox::Icon icona, const QString& testo,
+                                   const QString& titolo, QMessageBox::StandardButtons bottoni,
+                                   QMessageBox::StandardButton predefinito) {
+    QMessageBox box(icona, titolo, testo, bottoni, finestra);
+    box.setDefaultButton(predefinito);
+    return static_cast<QMessageBox::StandardButton>(box.exec());
+}
+
+}  // namespace
+
+bool DialoghiQt::domanda(const QString& testo, const QString& titolo) {
+    return Chiedi(finestra_, QMessageBox::Question, testo, titolo, QMessageBox::Yes | QMessageBox::No,
+                  QMessageBox::Yes) == QMessageBox::Yes;
+}
+
+void DialoghiQt::informa(const QString& testo, const QString& titolo) {
+    Chiedi(finestra_, QMessageBox::Information, testo, titolo, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+bool DialoghiQt::stop(const QString& testo, const QString& titolo) {
+    return Chiedi(finestra_, QMessageBox::Critical, testo, titolo, QMessageBox::Yes | QMessageBox::No,
+                  QMessageBox::No) == QMessageBox::Yes;
+}
+
+void DialoghiQt::avvisa(const QString& testo, const QString& titolo) {
+    Chiedi(finestra_, QMessageBox::Warning, testo, titolo, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+std::optional<QString> DialoghiQt::salvaConNome(const QString& cartella, const QString& nome,
+                                                const QString& filtro) {
+    // The filter comes as "Description (*.EXT)|*.EXT"; Qt wants the description with its pattern.
+    const QString filtroQt = filtro.section(QLatin1Char('|'), 0, 0);
+    QFileDialog dialogo(finestra_, QString(), cartella, filtroQt);
+    dialogo.setAcceptMode(QFileDialog::AcceptSave);
+    dialogo.setFileMode(QFileDialog::AnyFile);
+    // The program asks about overwriting itself, with its own words.
+    dialogo.setOption(QFileDialog::DontConfirmOverwrite);
+    dialogo.selectFile(nome);
+    if (dialogo.exec() != QDialog::Accepted || dialogo.selectedFiles().isEmpty()) return std::nullopt;
+    return dialogo.selectedFiles().constFirst();
+}
+
+SuoniQt::SuoniQt(const QString& cartellaSuoni, std::function<void()> beep) : beep_(std::move(beep)) {
+    if (!beep_) beep_ = [] { QApplication::beep(); };
+    const QDir cartella(cartellaSuoni);
+    for (const char* file : {"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav", "si.wav"})
+        effetto(cartella.filePath(QString::fromLatin1(file)));
+}
+
+SuoniQt::~SuoniQt() { qDeleteAll(effetti_); }
+
+QSoundEffect* SuoniQt::effetto(const QString& percorso) {
+    const QString chiave = QFileInfo(percorso).absoluteFilePath();
+    if (auto it = effetti_.constFind(chiave); it != effetti_.cend()) return *it;
+    if (!QFileInfo(chiave).isFile()) return nullptr;
+    auto* e = new QSoundEffect;
+    e->setSource(QUrl::fromLocalFile(chiave));
+    effetti_.insert(chiave, e);
+    return e;
+}
+
+void SuoniQt::riproduci(const QString& percorso) {
+    QSoundEffect* e = effetto(percorso);
+    if (inCorso_ && inCorso_ != e) inCorso_->stop();
+    inCorso_ = nullptr;
+    if (!e || e->status() == QSoundEffect::Error) {
+        beep();
+        return;
+    }
+    e->stop();
+    e->play();  // while still loading, Qt starts it as soon as it is ready
+    inCorso_ = e;
+}
+
+void SuoniQt::beep() { beep_(); }
+
+bool StampaSu(QPagedPaintDevice& dispositivo, const QString& testo, const QString& famiglia, int punti) {
+    QPainter p;
+    if (!p.begin(&dispositivo)) return false;
+    QFont f(famiglia);
+    f.setPointSize(punti);
+    p.setFont(f);
+    const QFontMetrics fm(p.fontMetrics());
+    const int altezzaPagina = p.viewport().height();
+    int y = 0;
+    QString t = testo;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    const QStringList righe = t.split(QLatin1Char('\n'));
+    for (const QString& riga : righe) {
+        if (y + fm.height() > altezzaPagina && y > 0) {
+            if (!dispositivo.newPage()) break;
+            y = 0;
+        }
+        p.drawText(0, y + fm.ascent(), riga);
+        y += fm.lineSpacing();
+    }
+    return p.end();
+}
+
+void StampanteQt::stampa(const QString& testo, const QString& famiglia, int punti) {
+    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
+    if (info.isNull()) return;
+    QPrinter stampante(info, QPrinter::HighResolution);
+    StampaSu(stampante, testo, famiglia, punti);
+}

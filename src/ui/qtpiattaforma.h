@@ -1,0 +1,70 @@
+#pragma once
+// The real platform, on Qt.
+
+#include "ui/piattaforma.h"
+
+#include <QHash>
+#include <QPointer>
+
+#include <functional>
+#include <random>
+
+class QSoundEffect;
+class QWidget;
+
+class CasualeQt : public Casuale {
+public:
+    CasualeQt();  // seeded once from the clock
+    double Rnd() override;
+
+private:
+    std::mt19937_64 generatore_;
+};
+
+class OrologioQt : public Orologio {
+public:
+    QDateTime adesso() const override;
+    QLocale locale() const override;
+};
+
+class DialoghiQt : public Dialoghi {
+public:
+    explicit DialoghiQt(QWidget* finestra = nullptr) : finestra_(finestra) {}
+    void impostaFinestra(QWidget* finestra) { finestra_ = finestra; }
+    bool domanda(const QString& testo, const QString& titolo) override;
+    void informa(const QString& testo, const QString& titolo) override;
+    bool stop(const QString& testo, const QString& titolo) override;
+    void avvisa(const QString& testo, const QString& titolo) override;
+    std::optional<QString> salvaConNome(const QString& cartella, const QString& nome, const QString& filtro) override;
+
+private:
+    QPointer<QWidget> finestra_;
+};
+
+// Clips are preloaded once; playing one stops the one under way.
+class SuoniQt : public Suoni {
+public:
+    // beep defaults to the system's alert sound.
+    explicit SuoniQt(const QString& cartellaSuoni, std::function<void()> beep = {});
+    ~SuoniQt() override;
+    void riproduci(const QString& percorso) override;
+    void beep() override;
+
+private:
+    QSoundEffect* effetto(const QString& percorso);
+
+    std::function<void()> beep_;
+    QHash<QString, QSoundEffect*> effetti_;
+    QSoundEffect* inCorso_ = nullptr;
+};
+
+// Prints on the system's default printer; does nothing when there is none.
+class StampanteQt : public Stampante {
+public:
+    void stampa(const QString& testo, const QString& famiglia, int punti) override;
+};
+
+// Draws text on an open print device: from the top left, line by line, a new page when one is full.
+// Shared by the system printer and by PDF output.
+class QPagedPaintDevice;
+bool StampaSu(QPagedPaintDevice& dispositivo, const QString& testo, const QString& famiglia, int punti);

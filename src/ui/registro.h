@@ -1,0 +1,41 @@
+#pragma once
+// The screens of the program and the rules of showing them: a screen that is not open is made and
+// loaded once; every show activates it; closing drops it, so its next show starts from its design
+// state. One screen is in view at a time; others may stay open behind it, unseen.
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QString>
+
+#include <functional>
+
+class QStackedWidget;
+class Schermo;
+
+class RegistroSchermi : public QObject {
+    Q_OBJECT
+public:
+    using Fabbrica = std::function<Schermo*()>;
+
+    explicit RegistroSchermi(QStackedWidget& pila, QObject* genitore = nullptr);
+
+    void registra(const QString& nome, Fabbrica fabbrica);
+    bool registrato(const QString& nome) const;
+
+    // Opens the screen if needed (load steps), brings it to the front and activates it.
+    Schermo* Mostra(const QString& nome);
+    // Drops an open screen; nothing when it is not open.
+    void Chiudi(const QString& nome);
+
+    Schermo* aperto(const QString& nome) const;
+    Schermo* attivo() const;
+
+signals:
+    void attivato(Schermo* schermo);
+
+private:
+    QStackedWidget& pila_;
+    QHash<QString, Fabbrica> fabbriche_;
+    QHash<QString, QPointer<Schermo>> aperti_;
+};

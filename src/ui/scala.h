@@ -1,0 +1,34 @@
+#pragma once
+// The layout is written in twips (15 to a pixel at 96 dpi). One scale factor per screen turns it
+// into real pixels, so a screen designed for 640x480 fills a 4K monitor and still fits a netbook.
+
+#include <QColor>
+#include <QFont>
+#include <QRect>
+#include <QString>
+
+#include <cstdint>
+
+inline constexpr double kTwipsPerPixel = 15.0;
+
+int TwipsInPixel(int twips, double scala);
+QRect TwipsInPixel(const QRect& twips, double scala);
+
+// The largest scale at which an area of the given twips fits the available pixels.
+double ScalaPerArea(const QSize& areaTwips, const QSize& disponibile);
+
+// A font as the layout names it: a family, a size in points and the weight.
+struct Carattere {
+    QString famiglia = QStringLiteral("MS Sans Serif");
+    double punti = 8.25;
+    bool grassetto = true;
+};
+
+// The font at a scale: sizes go through pixels so the layout is independent of the screen's dpi.
+QFont FontScalato(const Carattere& carattere, double scala);
+
+// Maps the fonts the layout names to metric-compatible free fonts; call once at start-up.
+void InstallaSostituzioniFont();
+
+// Colours of the tables are 0x00BBGGRR.
+QColor ColoreVB(std::uint32_t bgr);

@@ -1,0 +1,219 @@
+#include "ui/schermo.h"
+
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QPushButton>
+#include <QResizeEvent>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QSvgRenderer>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include <cmath>
+
+namespace {
+
+QPixmap Disegna(const QString& risorsa, const QSize& dimensione) {
+    QPixmap pm(dimensione.isEmpty() ? QSize(1, 1) : dimensione);
+    pm.fill(Qt::transparent);
+    QSvgRenderer svg(risorsa);
+    if (svg.isValid()) {
+        QPainter p(&pm);
+        svg.render(&p);
+    }
+    return pm;
+}
+
+}  // namespace
+
+Schermo::Schermo(const QString& nome, QSize areaTwips, QWidget* genitore) : QWidget(genitore), area_(areaTwips) {
+    setObjectName(nome);
+    setAccessibleDescription(nome);
+    setAutoFillBackground(true);
+    colonna_ = new QVBoxLayout(this);
+    colonna_->setContentsMargins(0, 0, 0, 0);
+    colonna_->setSpacing(0);
+    zona_ = new QWidget(this);
+    colonna_->addWidget(zona_, 1);
+    tela_ = new QWidget(zona_);
+    tela_->setObjectName(QStringLiteral("tela"));
+    // Design background: cyan, replaced by a drawn colour at the first exercise.
+    impostaSfondo(QColor(0x00, 0xFF, 0xFF));
+}
+
+Schermo::~Schermo() {
+    // The controls outlive this part of the screen by a moment: stop them reporting back.
+    for (auto it = posti_.cbegin(); it != posti_.cend(); ++it) disconnect(it.key(), nullptr, this, nullptr);
+}
+
+Opzione::Opzione(const QString& testo, QWidget* genitore) : QRadioButton(testo, genitore) {}
+
+void Opzione::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const QRect indicatore = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
+    QStyleOptionButton solo = opt;
+    solo.rect = QRect(indicatore.left(), (height() - indicatore.height()) / 2, indicatore.width(),
+                      indicatore.height());
+    p.drawPrimitive(QStyle::PE_IndicatorRadioButton, solo);
+    const int margine = indicatore.right() + 6;
+    const QRect zona(margine, 0, width() - margine, height());
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
+    p.drawText(zona, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text());
+    if (hasFocus()) {
+        QStyleOptionFocusRect f;
+        f.initFrom(this);
+        f.rect = p.boundingRect(zona, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text()).adjusted(-2, -1, 2, 1);
+        p.drawPrimitive(QStyle::PE_FrameFocusRect, f);
+    }
+}
+
+QMenuBar* Schermo::barraMenu() {
+    if (!menu_) {
+        menu_ = new QMenuBar(this);
+        menu_->setObjectName(QStringLiteral("barraMenu"));
+        menu_->setNativeMenuBar(false);
+        colonna_->insertWidget(0, menu_);
+        aggiorna();
+    }
+    return menu_;
+}
+
+void Schermo::impostaSfondo(const QColor& colore) {
+    QPalette p = palette();
+    p.setColor(QPalette::Window, colore);
+    // Captions stand on the background: keep them readable on the dark colours too.
+    p.setColor(QPalette::WindowText, colore.lightnessF() < 0.4 ? Qt::white : Qt::black);
+    setPalette(p);
+}
+
+QColor Schermo::sfondo() const { return palette().color(QPalette::Window); }
+
+Schermo::Posto& Schermo::posto(QWidget* controllo) {
+    auto it = posti_.find(controllo);
+    if (it == posti_.end()) {
+        it = posti_.insert(controllo, Posto{});
+        connect(controllo, &QObject::destroyed, this, [this, controllo] { posti_.remove(controllo); });
+    }
+    return *it;
+}
+
+void Schermo::posiziona(QWidget* controllo, const QRect& twips) {
+    Posto& p = posto(controllo);
+    p.twips = twips;
+    if (controllo->accessibleDescription().isEmpty()) controllo->setAccessibleDescription(controllo->objectName());
+    applica(controllo, p);
+}
+
+void Schermo::impostaCarattere(QWidget* controllo, const Carattere& carattere) {
+    Posto& p = posto(controllo);
+    p.haCarattere = true;
+    p.carattere = carattere;
+    controllo->setFont(FontScalato(carattere, scala_));
+}
+
+void Schermo::impostaFigura(QWidget* controllo, const QString& risorsa) {
+    Posto& p = posto(controllo);
+    p.figura = risorsa;
+    applica(controllo, p);
+}
+
+void Schermo::applica(QWidget* controllo, const Posto& posto) {
+    if (!posto.twips.isNull()) controllo->setGeometry(TwipsInPixel(posto.twips, scala_));
+    if (posto.haCarattere) controllo->setFont(FontScalato(posto.carattere, scala_));
+    if (posto.figura.isEmpty()) return;
+    const QSize dim = controllo->size();
+    if (auto* b = qobject_cast<QToolButton*>(controllo)) {
+        // Picture above the caption, as large as the button leaves room for.
+        const int testo = b->text().isEmpty() ? 0 : b->fontMetrics().height() + 4;
+        const int lato = std::max(8, std::min(dim.width() - 12, dim.height() - testo - 12));
+        b->setIconSize(QSize(lato, lato));
+        b->setIcon(QIcon(Disegna(posto.figura, QSize(lato, lato) * devicePixelRatio())));
+    } else if (auto* l = qobject_cast<QLabel*>(controllo)) {
+        QPixmap pm = Disegna(posto.figura, dim * devicePixelRatio());
+        pm.setDevicePixelRatio(devicePixelRatio());
+        l->setPixmap(pm);
+    } else if (auto* pb = qobject_cast<QPushButton*>(controllo)) {
+        const int lato = std::max(8, std::min(dim.width(), dim.height()) - 10);
+        pb->setIconSize(QSize(lato, lato));
+        pb->setIcon(QIcon(Disegna(posto.figura, QSize(lato, lato) * devicePixelRatio())));
+    }
+}
+
+void Schermo::aggiorna() {
+    if (!zona_) return;
+    scala_ = ScalaPerArea(area_, zona_->size());
+    const QSize dim(TwipsInPixel(area_.width(), scala_), TwipsInPixel(area_.height(), scala_));
+    tela_->setGeometry((zona_->width() - dim.width()) / 2, (zona_->height() - dim.height()) / 2, dim.width(),
+                       dim.height());
+    if (menu_) menu_->setFont(FontScalato(Carattere{QStringLiteral("MS Sans Serif"), 8.25, false}, scala_));
+    for (auto it = posti_.cbegin(); it != posti_.cend(); ++it) applica(it.key(), it.value());
+}
+
+void Schermo::resizeEvent(QResizeEvent* evento) {
+    QWidget::resizeEvent(evento);
+    colonna_->activate();
+    aggiorna();
+}
+
+void Schermo::showEvent(QShowEvent* evento) {
+    QWidget::showEvent(evento);
+    colonna_->activate();
+    aggiorna();
+}
+
+QLabel* Schermo::creaEtichetta(const QString& nome, const QString& testo, const QRect& twips, const Carattere& c,
+                               Qt::Alignment allineamento, QWidget* genitore) {
+    auto* l = new QLabel(testo, genitore ? genitore : tela_);
+    l->setObjectName(nome);
+    l->setAlignment(allineamento);
+    l->setWordWrap(true);
+    impostaCarattere(l, c);
+    posiziona(l, twips);
+    return l;
+}
+
+QPushButton* Schermo::creaBottone(const QString& nome, const QString& testo, const QRect& twips, const Carattere& c,
+                                  QWidget* genitore) {
+    auto* b = new QPushButton(testo, genitore ? genitore : tela_);
+    b->setObjectName(nome);
+    impostaCarattere(b, c);
+    posiziona(b, twips);
+    return b;
+}
+
+QToolButton* Schermo::creaBottoneFigura(const QString& nome, const QString& testo, const QString& figura,
+                                        const QRect& twips, const Carattere& c, QWidget* genitore) {
+    auto* b = new QToolButton(genitore ? genitore : tela_);
+    b->setObjectName(nome);
+    b->setText(testo);
+    b->setToolButtonStyle(testo.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
+    b->setFocusPolicy(Qt::StrongFocus);
+    impostaCarattere(b, c);
+    posiziona(b, twips);
+    impostaFigura(b, figura);
+    return b;
+}
+
+QLabel* Schermo::creaFigura(const QString& nome, const QString& figura, const QRect& twips,
+                            const QString& significato, QWidget* genitore) {
+    auto* l = new QLabel(genitore ? genitore : tela_);
+    l->setObjectName(nome);
+    l->setAccessibleName(significato);
+    l->setScaledContents(true);
+    posiziona(l, twips);
+    impostaFigura(l, figura);
+    return l;
+}
+
+Opzione* Schermo::creaOpzione(const QString& nome, const QString& testo, const QRect& twips, const Carattere& c,
+                              QWidget* genitore) {
+    auto* o = new Opzione(testo, genitore ? genitore : tela_);
+    o->setObjectName(nome);
+    impostaCarattere(o, c);
+    posiziona(o, twips);
+    return o;
+}

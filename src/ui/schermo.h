@@ -1,0 +1,92 @@
+#pragma once
+// A full-window screen of the program. Its controls live on a canvas the size of the design area,
+// placed in twips; the canvas is scaled uniformly to the window and centred, fonts included.
+
+#include "ui/scala.h"
+
+#include <QColor>
+#include <QHash>
+#include <QPointer>
+#include <QRadioButton>
+#include <QWidget>
+
+class QAbstractButton;
+class QLabel;
+class QMenuBar;
+class QPushButton;
+class QToolButton;
+class QVBoxLayout;
+
+// An option button whose caption wraps inside its box, as the layout's tall options expect.
+class Opzione : public QRadioButton {
+    Q_OBJECT
+public:
+    explicit Opzione(const QString& testo, QWidget* genitore = nullptr);
+
+protected:
+    void paintEvent(QPaintEvent* evento) override;
+};
+
+class Schermo : public QWidget {
+    Q_OBJECT
+public:
+    Schermo(const QString& nome, QSize areaTwips, QWidget* genitore = nullptr);
+    ~Schermo() override;
+
+    // Load steps: run once, when the screen is opened.
+    virtual void Carica() {}
+    // Activation steps: run every time the screen is shown, the first time right after Carica.
+    virtual void Attiva() {}
+
+    QWidget* tela() const { return tela_; }
+    QMenuBar* barraMenu();  // made on first use, at the top of the screen
+    double scala() const { return scala_; }
+    QSize areaTwips() const { return area_; }
+
+    void impostaSfondo(const QColor& colore);
+    QColor sfondo() const;
+
+    // Places a control at a twip rectangle relative to its parent (the canvas or a frame on it);
+    // placing it again moves it. The object name becomes its accessible description.
+    void posiziona(QWidget* controllo, const QRect& twips);
+    void impostaCarattere(QWidget* controllo, const Carattere& carattere);
+    // A picture drawn at the control's scaled size (buttons and picture labels).
+    void impostaFigura(QWidget* controllo, const QString& risorsa);
+
+    // Controls as the layout describes them. Genitore defaults to the canvas.
+    QLabel* creaEtichetta(const QString& nome, const QString& testo, const QRect& twips, const Carattere& c,
+                          Qt::Alignment allineamento = Qt::AlignLeft | Qt::AlignTop, QWidget* genitore = nullptr);
+    QPushButton* creaBottone(const QString& nome, const QString& testo, const QRect& twips, const Carattere& c,
+                             QWidget* genitore = nullptr);
+    // A command button with a picture above its caption (the caption may be empty).
+    QToolButton* creaBottoneFigura(const QString& nome, const QString& testo, const QString& figura,
+                                   const QRect& twips, const Carattere& c, QWidget* genitore = nullptr);
+    Opzione* creaOpzione(const QString& nome, const QString& testo, const QRect& twips, const Carattere& c,
+                         QWidget* genitore = nullptr);
+    // A stretched picture with no frame.
+    QLabel* creaFigura(const QString& nome, const QString& figura, const QRect& twips, const QString& significato,
+                       QWidget* genitore = nullptr);
+
+protected:
+    void resizeEvent(QResizeEvent* evento) override;
+    void showEvent(QShowEvent* evento) override;
+
+private:
+    struct Posto {
+        QRect twips;
+        bool haCarattere = false;
+        Carattere carattere;
+        QString figura;
+    };
+    Posto& posto(QWidget* controllo);
+    void aggiorna();
+    void applica(QWidget* controllo, const Posto& posto);
+
+    QSize area_;
+    double scala_ = 1.0;
+    QVBoxLayout* colonna_ = nullptr;
+    QWidget* zona_ = nullptr;  // everything below the menu bar
+    QWidget* tela_ = nullptr;
+    QMenuBar* menu_ = nullptr;
+    QHash<QWidget*, Posto> posti_;
+};

@@ -1,0 +1,15 @@
+#include "galleria.h"
+
+#include <QAbstractButton>
+
+void SceneApp(Scene& scene) {
+    scene.push_back({QStringLiteral("FormAvvio"), [](Ambiente& a) {
+                         a.casuale.script({0.0});  // dark blue: the captions turn white
+                         a.app.Main();
+                     }});
+    scene.push_back({QStringLiteral("FormMenu"), [](Ambiente& a) {
+                         a.casuale.script({0.40, 0.7});  // light grey is redrawn as olive on the start screen
+                         a.app.Main();
+                         a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
+                     }});
+}
