@@ -1,34 +1,3 @@
-#include "app/applicazione.h"
-#include "ui/qtpiattaforma.h"
-#include "ui/scala.h"
+#include "app/programma.h"
 
-#include <QApplication>
-#include <QDir>
-#include <QLibraryInfo>
-#include <QTranslator>
-
-int main(int argc, char* argv[]) {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Abaco"));
-    InstallaSostituzioniFont();
-
-    // The standard dialogs speak Italian too ("Sì", "No", the file dialog).
-    QTranslator traduzioni;
-    if (traduzioni.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traduzioni);
-
-    const QString cartella = QCoreApplication::applicationDirPath();
-    CasualeQt casuale;
-    OrologioQt orologio;
-    DialoghiQt dialoghi;
-    SuoniQt suoni(QDir(cartella).filePath(QStringLiteral("suoni")));
-    StampanteQt stampante;
-    Piattaforma piattaforma{casuale, orologio, dialoghi, suoni, stampante, cartella};
-
-    Applicazione abaco(piattaforma, [] { QCoreApplication::quit(); });
-    dialoghi.impostaFinestra(&abaco.finestra);
-    abaco.finestra.showFullScreen();
-    abaco.Main();
-    return QApplication::exec();
-}
+int main(int argc, char* argv[]) { return EseguiAbaco(argc, argv); }

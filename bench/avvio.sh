@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Launch to first painted start screen, and peak memory, over several runs on a virtual X display.
+#   bench/avvio.sh [build folder] [runs]
+set -euo pipefail
+build=${1:-build}
+runs=${2:-10}
+bin="$build/bin/bench_avvio"
+[ -x "$bin" ] || { echo "build $bin first (cmake --build $build --target bench_avvio)"; exit 1; }
+if [ -z "${DISPLAY:-}" ] && command -v xvfb-run >/dev/null; then
+  exec xvfb-run -a -s "-screen 0 1920x1080x24" "$0" "$build" "$runs"
+fi
+out=$(for _ in $(seq "$runs"); do ABACO_T0=$(date +%s%N) "$bin" 2>/dev/null; done)
+times=$(echo "$out" | awk '/first_paint_ms/ {print $2}' | sort -n)
+n=$(echo "$times" | wc -l)
+median=$(echo "$times" | sed -n "$(( (n + 1) / 2 ))p")
+rss=$(echo "$out" | awk '/peak_rss_mib/ {if ($2 > m) m = $2} END {print m}')
+echo "runs $n  first paint: median $median ms, min $(echo "$times" | head -1) ms, max $(echo "$times" | tail -1) ms  peak RSS $rss MiB"

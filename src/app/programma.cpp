@@ -1,0 +1,37 @@
+#include "app/programma.h"
+
+#include "app/applicazione.h"
+#include "ui/qtpiattaforma.h"
+#include "ui/scala.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QLibraryInfo>
+#include <QTranslator>
+
+int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>& pronto) {
+    QApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Abaco"));
+    InstallaSostituzioniFont();
+
+    // The standard dialogs speak Italian too ("Sì", "No", the file dialog).
+    QTranslator traduzioni;
+    if (traduzioni.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QApplication::installTranslator(&traduzioni);
+
+    const QString cartella = QCoreApplication::applicationDirPath();
+    CasualeQt casuale;
+    OrologioQt orologio;
+    DialoghiQt dialoghi;
+    SuoniQt suoni(QDir(cartella).filePath(QStringLiteral("suoni")));
+    StampanteQt stampante;
+    Piattaforma piattaforma{casuale, orologio, dialoghi, suoni, stampante, cartella};
+
+    Applicazione abaco(piattaforma, [] { QCoreApplication::quit(); });
+    dialoghi.impostaFinestra(&abaco.finestra);
+    abaco.finestra.showFullScreen();
+    abaco.Main();
+    if (pronto) pronto(abaco);
+    return QApplication::exec();
+}

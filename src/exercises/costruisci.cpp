@@ -1,0 +1,117 @@
+#include "exercises/costruisci.h"
+
+#include "numbers/parole.h"
+#include "ui/registro.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+
+#include <array>
+#include <cmath>
+
+namespace {
+
+const Carattere kSansSerif18{QStringLiteral("MS Sans Serif"), 18, true};
+
+const std::array<RigaCostruisci, 4> kRighe = {{
+    {"Form4", {360, 120, 6135, 615}, kSansSerif18, {7200, 3840, 1905, 990}, {7245, 2760, 1905, 990}, {}, true,
+     MenuNumeri::Nessuno, false},
+    {"Form99a", {240, 240, 6135, 615}, kSansSerif18, {6600, 4200, 1905, 975}, {6600, 3000, 1905, 990},
+     {240, 7080, 6015, 255}, false, MenuNumeri::SenzaSpunta, false},
+    {"Form999a", {210, 210, 6870, 615}, {QStringLiteral("Arial"), 14.25, true}, {7080, 4440, 1905, 975},
+     {7080, 3240, 1905, 975}, {360, 6600, 6015, 255}, false, MenuNumeri::ConSpunta, false},
+    {"F9999a", {120, 240, 6975, 615}, {QStringLiteral("Arial"), 12, true}, {7320, 4200, 1905, 975},
+     {7350, 2880, 1905, 975}, {360, 6720, 6015, 255}, false, MenuNumeri::ConSpunta, true},
+}};
+
+// Int(R × n): the floor of a draw in [0, 1) scaled to n.
+int Estrai(Casuale& casuale, int n) {
+    const int v = static_cast<int>(std::floor(casuale.Rnd() * n));
+    return std::clamp(v, 0, n - 1);
+}
+
+}  // namespace
+
+const QString kSuggerimento = QStringLiteral("Click sinistro per inserire le palline, click destro per toglierle.");
+
+Costruisci::Costruisci(const RigaCostruisci& riga, Contesto& contesto)
+    : SchermoEsercizio(*CorniceDi(QString::fromLatin1(riga.nome)), contesto), riga_(riga) {
+    const Carattere bottoni{QStringLiteral("Arial"), 14.25, true};
+    numero_ = creaEtichetta(QStringLiteral("EtichettaNumero"), QStringLiteral("Forma il numero"), riga.etichettaNumero,
+                            riga.carattereNumero);
+    numero_->setWordWrap(false);
+    conferma_ = creaBottoneFigura(QStringLiteral("BottoneConferma"), QStringLiteral("Conferma"),
+                                  QStringLiteral(":/pictures/conferma.svg"), riga.conferma, bottoni);
+    connect(conferma_, &QToolButton::clicked, this, &Costruisci::conferma);
+    auto* ricomincia = creaBottoneFigura(QStringLiteral("Bot_ricomincia"), QStringLiteral("Ricomincia"),
+                                         QStringLiteral(":/pictures/cestino.svg"), riga.ricomincia, bottoni);
+    // Only the beads go: the number, the counters and the buttons stay.
+    connect(ricomincia, &QToolButton::clicked, abaco_, &VistaAbaco::SvuotaAbaco);
+    if (!riga.suggerimento.isEmpty())
+        creaEtichetta(QStringLiteral("LabelSuggerimento"), kSuggerimento, riga.suggerimento,
+                      {QStringLiteral("MS Sans Serif"), 8.25, true});
+    if (menuParole_) {
+        const bool spunte = riga.numeri == MenuNumeri::ConSpunta;
+        menuParole_->setCheckable(spunte);
+        menuCifre_->setCheckable(spunte);
+        aggiornaSpunte();
+    }
+}
+
+QWidget* Costruisci::controlloRisposta() const { return conferma_; }
+
+void Costruisci::Passo(const Passi& passi) {
+    if (!passi.parole) return;
+    mostraInCifre_ = false;
+    aggiornaSpunte();
+}
+
+void Costruisci::aggiornaSpunte() {
+    if (!menuParole_ || riga_.numeri != MenuNumeri::ConSpunta) return;
+    menuParole_->setChecked(!mostraInCifre_);
+    menuCifre_->setChecked(mostraInCifre_);
+}
+
+void Costruisci::SceltaNumeri(bool inCifre) {
+    if (riga_.numeri == MenuNumeri::ConSpunta && inCifre == mostraInCifre_) {
+        aggiornaSpunte();  // choosing the checked item changes nothing
+        return;
+    }
+    mostraInCifre_ = inCifre;
+    aggiornaSpunte();
+    NuovoEsercizio();
+}
+
+QString Costruisci::inCifre(int n) const {
+    const QString quattro(4, QLatin1Char(' '));
+    if (!riga_.cifreRaggruppate) return quattro + TestoNumero(n);
+    QString cifre = QString::number(n);
+    const QString separatore = c_.piattaforma.orologio.locale().groupSeparator();
+    for (int i = cifre.size() - 3; i > 0; i -= 3) cifre.insert(i, separatore);
+    return quattro + cifre;
+}
+
+void Costruisci::NuovoEsercizio() {
+    NuovoColore();
+    abaco_->SvuotaAbaco();
+    Sessione& s = c_.sessione;
+    s.NumeroCorrente = static_cast<Intero>(riga_.daZero ? Estrai(c_.piattaforma.casuale, 10)
+                                                        : Estrai(c_.piattaforma.casuale, Massimo()) + 1);
+    numero_->setText(mostraInCifre_ ? inCifre(s.NumeroCorrente) : NumeroInLettere(s.NumeroCorrente));
+}
+
+void Costruisci::conferma() {
+    if (abaco_->ValoreAbaco() != c_.sessione.NumeroCorrente) {
+        SegnaSbagliato();
+        return;
+    }
+    Registra(TestoNumero(c_.sessione.NumeroCorrente));
+    SegnaGiusto();
+    ProseguiDopoGiusto();
+}
+
+void RegistraCostruisci(RegistroSchermi& registro, Contesto& contesto) {
+    for (const RigaCostruisci& riga : kRighe)
+        registro.registra(QString::fromLatin1(riga.nome), [&riga, &contesto] { return new Costruisci(riga, contesto); });
+}
