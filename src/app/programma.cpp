@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QLibraryInfo>
 #include <QTranslator>
 
 int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>& pronto) {
@@ -14,11 +13,8 @@ int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>
     QApplication::setApplicationName(QStringLiteral("Abaco"));
     InstallaSostituzioniFont();
 
-    // The standard dialogs speak Italian too ("Sì", "No", the file dialog).
     QTranslator traduzioni;
-    if (traduzioni.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
-                        QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&traduzioni);
+    InstallaTraduzioniItaliane(traduzioni);
 
     const QString cartella = QCoreApplication::applicationDirPath();
     CasualeQt casuale;

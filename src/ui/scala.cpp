@@ -1,5 +1,9 @@
 #include "ui/scala.h"
 
+#include <QCoreApplication>
+#include <QLibraryInfo>
+#include <QTranslator>
+
 #include <algorithm>
 #include <cmath>
 
@@ -44,4 +48,11 @@ void InstallaSostituzioniFont() {
 QColor ColoreVB(std::uint32_t bgr) {
     return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
                   static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+bool InstallaTraduzioniItaliane(QTranslator& traduzioni) {
+    if (!traduzioni.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
+                         QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        return false;
+    return QCoreApplication::installTranslator(&traduzioni);
 }

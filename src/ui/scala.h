@@ -30,5 +30,9 @@ QFont FontScalato(const Carattere& carattere, double scala);
 // Maps the fonts the layout names to metric-compatible free fonts; call once at start-up.
 void InstallaSostituzioniFont();
 
+class QTranslator;
+// Loads Qt's own Italian texts so the standard dialogs say "Sì" and "No"; false when they are missing.
+bool InstallaTraduzioniItaliane(QTranslator& traduzioni);
+
 // Colours of the tables are 0x00BBGGRR.
 QColor ColoreVB(std::uint32_t bgr);
