@@ -107,8 +107,10 @@ formStampa::formStampa(Contesto& contesto) : Schermo(QStringLiteral("formStampa"
     }
 
     const Carattere bottoni{kFamiglia, 9.75, true};
-    auto* salva = creaBottoneFigura(QStringLiteral("Command1"), QStringLiteral("Salva su file di testo gli esercizi eseguiti"),
+    // The caption is too long for one line of the button: it goes on two, and is read as one.
+    auto* salva = creaBottoneFigura(QStringLiteral("Command1"), QStringLiteral("Salva su file di testo\ngli esercizi eseguiti"),
                                     QStringLiteral(":/pictures/cartella.svg"), QRect(6360, 3600, 3015, 975), bottoni);
+    salva->setAccessibleName(QStringLiteral("Salva su file di testo gli esercizi eseguiti"));
     auto* stampa = creaBottoneFigura(QStringLiteral("btnCD"), QStringLiteral("Stampa gli esercizi eseguiti"),
                                      QStringLiteral(":/pictures/stampante.svg"), QRect(6360, 4680, 3015, 975), bottoni);
     auto* esci = creaBottoneFigura(QStringLiteral("BottoneEsci"), QStringLiteral("Esci"),

@@ -7,6 +7,7 @@
 #include "ui/scala.h"
 
 #include <QAbstractButton>
+#include <QAccessible>
 #include <QClipboard>
 #include <QGroupBox>
 #include <QGuiApplication>
@@ -115,6 +116,7 @@ void TestFormStampa::controlli_data() {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("genitore");
     QTest::addColumn<QString>("didascalia");
+    QTest::newRow("sheet text box") << "txtCD" << "tela" << "Esercizi eseguiti";
     QTest::newRow("frame Carattere") << "CorniceCarattere" << "tela" << "Carattere";
     QTest::newRow("piccolo") << "OptionCarattere(0)" << "CorniceCarattere" << "piccolo";
     QTest::newRow("medio") << "OptionCarattere(1)" << "CorniceCarattere" << "medio";
@@ -140,8 +142,11 @@ void TestFormStampa::controlli() {
     QVERIFY2(w, qPrintable(nome));
     QCOMPARE(w->parentWidget()->objectName(), genitore);
     QVERIFY(w->isVisible());
-    if (auto* g = qobject_cast<QGroupBox*>(w)) QCOMPARE(g->title(), didascalia);
-    if (auto* b = qobject_cast<QAbstractButton*>(w)) QCOMPARE(b->text(), didascalia);
+    // What a screen reader says is the caption, on one line even where the button shows two.
+    QAccessibleInterface* accessibile = QAccessible::queryAccessibleInterface(w);
+    QVERIFY(accessibile);
+    QCOMPARE(accessibile->text(QAccessible::Name), didascalia);
+    QCOMPARE(accessibile->text(QAccessible::Description), nome);
 }
 
 void TestFormStampa::apertura() {

@@ -17,3 +17,4 @@ struct Scena {
 using Scene = std::vector<Scena>;
 
 void SceneApp(Scene& scene);
+void SceneScheda(Scene& scene);

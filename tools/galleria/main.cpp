@@ -28,6 +28,7 @@ int main(int argc, char* argv[]) {
 
     Scene scene;
     SceneApp(scene);
+    SceneScheda(scene);
 
     int fatte = 0;
     for (const Scena& scena : scene) {
