@@ -107,6 +107,35 @@ void SuoniQt::riproduci(const QString& percorso) {
 
 void SuoniQt::beep() { beep_(); }
 
+namespace {
+
+// The pieces of a line that each fit the page width: a line too wide goes on over the next
+// printed lines, broken after its last blank that fits (inside a word only when the word alone
+// is wider than the page), so no text runs off the right edge of the paper.
+QStringList PezziNellaPagina(const QString& riga, const QFontMetrics& fm, int larghezza) {
+    QStringList pezzi;
+    qsizetype inizio = 0;
+    qsizetype dopoBlank = -1;  // just after the last blank of the piece being measured
+    int misura = 0;
+    for (qsizetype i = 0; i < riga.size(); ++i) {
+        // Advances added one by one: kerning only narrows the drawn line, so a piece always fits.
+        misura += fm.horizontalAdvance(riga.at(i));
+        if (misura > larghezza && i > inizio) {
+            const qsizetype taglio = dopoBlank > inizio ? dopoBlank : i;
+            pezzi << riga.sliced(inizio, taglio - inizio);
+            inizio = taglio;
+            dopoBlank = -1;
+            misura = 0;
+            for (qsizetype k = inizio; k <= i; ++k) misura += fm.horizontalAdvance(riga.at(k));
+        }
+        if (riga.at(i) == QLatin1Char(' ')) dopoBlank = i + 1;
+    }
+    pezzi << riga.sliced(inizio);
+    return pezzi;
+}
+
+}  // namespace
+
 bool StampaSu(QPagedPaintDevice& dispositivo, const QString& testo, const QString& famiglia, int punti) {
     QPainter p;
     if (!p.begin(&dispositivo)) return false;
@@ -115,18 +144,24 @@ bool StampaSu(QPagedPaintDevice& dispositivo, const QString& testo, const QStrin
     p.setFont(f);
     const QFontMetrics fm(p.fontMetrics());
     const int altezzaPagina = p.viewport().height();
+    const int larghezzaPagina = p.viewport().width();
     int y = 0;
     QString t = testo;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
     t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
     const QStringList righe = t.split(QLatin1Char('\n'));
     for (const QString& riga : righe) {
-        if (y + fm.height() > altezzaPagina && y > 0) {
-            if (!dispositivo.newPage()) break;
-            y = 0;
+        for (const QString& pezzo : PezziNellaPagina(riga, fm, larghezzaPagina)) {
+            if (y + fm.height() > altezzaPagina && y > 0) {
+                if (!dispositivo.newPage()) {
+                    p.end();
+                    return false;
+                }
+                y = 0;
+            }
+            p.drawText(0, y + fm.ascent(), pezzo);
+            y += fm.lineSpacing();
         }
-        p.drawText(0, y + fm.ascent(), riga);
-        y += fm.lineSpacing();
     }
     return p.end();
 }

@@ -127,8 +127,10 @@ void Schermo::applica(QWidget* controllo, const Posto& posto) {
     if (posto.figura.isEmpty()) return;
     const QSize dim = controllo->size();
     if (auto* b = qobject_cast<QToolButton*>(controllo)) {
-        // Picture above the caption, as large as the button leaves room for.
-        const int testo = b->text().isEmpty() ? 0 : b->fontMetrics().height() + 4;
+        // Picture above the caption, as large as the button leaves room for; a long caption
+        // comes split over lines with '\n'.
+        const int righe = b->text().isEmpty() ? 0 : static_cast<int>(b->text().count(QLatin1Char('\n'))) + 1;
+        const int testo = righe * b->fontMetrics().height() + (righe > 0 ? 4 : 0);
         const int lato = std::max(8, std::min(dim.width() - 12, dim.height() - testo - 12));
         b->setIconSize(QSize(lato, lato));
         b->setIcon(QIcon(Disegna(posto.figura, QSize(lato, lato) * devicePixelRatio())));

@@ -1,0 +1,36 @@
+#include "galleria.h"
+
+#include "app/titoli.h"
+
+#include <QAbstractButton>
+
+namespace {
+
+// The sheet over a full log of 500 entries, taken in turn from voci, with the given options clicked.
+void ApriScheda(Ambiente& a, const QString& titolo, const QStringList& voci, const QStringList& clic) {
+    a.sessione().TitoloEsercizi = titolo;
+    for (int k = 0; k < Sessione::CapacitaRegistro; ++k) a.sessione().AggiungiEsercizio(voci.at(k % voci.size()));
+    Schermo* schermo = a.registro().Mostra(QStringLiteral("formStampa"));
+    for (const QString& nome : clic) schermo->findChild<QAbstractButton*>(nome)->click();
+}
+
+}  // namespace
+
+void SceneScheda(Scene& scene) {
+    QStringList numeri;
+    for (int k = 1; k <= 97; ++k) numeri << QStringLiteral(" %1").arg(k * 103 % 10000);
+    for (int colonne = 1; colonne <= 4; ++colonne) {
+        scene.push_back({QStringLiteral("formStampa-%1-colonne").arg(colonne), [numeri, colonne](Ambiente& a) {
+                             ApriScheda(a, kTitoloPalline, numeri, {QStringLiteral("OptionColonne(%1)").arg(colonne)});
+                         }});
+    }
+    // Long words in four columns, large and without blank lines: the box scrolls sideways.
+    scene.push_back({QStringLiteral("formStampa-parole-grande"), [](Ambiente& a) {
+                         ApriScheda(a, kTitoloLettere,
+                                    {QStringLiteral(" TREMILASETTECENTOSETTANTASETTE"), QStringLiteral(" MILLEDUECENTOTRENTAQUATTRO"),
+                                     QStringLiteral(" NOVECENTONOVANTANOVE"), QStringLiteral(" SETTE"),
+                                     QStringLiteral(" DUEMILAOTTOCENTOSESSANTASEI")},
+                                    {QStringLiteral("OptionColonne(4)"), QStringLiteral("Option1(1)"),
+                                     QStringLiteral("OptionCarattere(2)")});
+                     }});
+}
