@@ -145,9 +145,10 @@ bool NumeroLettoUguale(QStringView testo, int atteso) {
     const Lettura l = Leggi(testo);
     if (l.cifre.empty()) return atteso == 0;
     // A whole number in int's range has at most ten digits, the first at 10^9 at the most.
-    if (l.troncato || l.esponente > 9) return false;
+    if (l.esponente > 9) return false;
+    // Digits below the units leave a fraction; so do the 801 digits of any truncated reading.
     const std::int64_t ultimo = l.esponente - static_cast<std::int64_t>(l.cifre.size()) + 1;
-    if (ultimo < 0) return false;  // a fraction is left after the digits of a whole number
+    if (ultimo < 0) return false;
     std::int64_t valore = 0;
     for (const char d : l.cifre) valore = valore * 10 + (d - '0');
     for (std::int64_t i = 0; i < ultimo; ++i) valore *= 10;

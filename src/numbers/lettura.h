@@ -7,6 +7,7 @@
 // ("48abc" and "48,5" are 48); a text with no digit reads as 0. Only the ASCII digits 0 to 9 are
 // digits, and the point is always the decimal point, so "1.000" is 1. The digits may stand on one
 // side of the point only ("7." is 7, ".5" is a half); an exponent counts only after a digit.
+// There are no radix prefixes: "&H30" and "&O60" read as 0, since "&" cannot start a number.
 
 #include <QString>
 #include <QStringView>

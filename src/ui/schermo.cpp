@@ -71,6 +71,8 @@ void Opzione::paintEvent(QPaintEvent*) {
     }
 }
 
+bool Opzione::hitButton(const QPoint& punto) const { return rect().contains(punto); }
+
 QMenuBar* Schermo::barraMenu() {
     if (!menu_) {
         menu_ = new QMenuBar(this);

@@ -25,6 +25,8 @@ public:
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    // The whole box takes the click: the style's click area is one line high, the caption is not.
+    bool hitButton(const QPoint& punto) const override;
 };
 
 class Schermo : public QWidget {
