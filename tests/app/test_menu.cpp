@@ -1,7 +1,10 @@
 // The start screen, the menu and the about box, driven through the real widgets on the scripted platform.
 
 #include "app/informazioni.h"
+#include "app/menu.h"
 #include "ui/ambiente.h"
+
+#include <QStackedWidget>
 
 #include <QAbstractButton>
 #include <QLabel>
@@ -35,6 +38,19 @@ void RicaricaMenu(Ambiente& a) {
 bool Scelta(Ambiente& a, const char* opzione) {
     return Controllo<QAbstractButton>(a, QString::fromLatin1(opzione))->isChecked();
 }
+
+// A menu whose registry knows only the screens a test gives it.
+struct MenuSolo {
+    QStackedWidget pila;
+    RegistroSchermi registro{pila};
+    Contesto contesto;
+    explicit MenuSolo(Ambiente& a) : contesto{a.sessione(), a.piattaforma, registro, [] {}} {
+        registro.registra(QStringLiteral("FormMenu"), [this] { return new FormMenu(contesto); });
+    }
+    QAbstractButton* bottone(const QString& nome) {
+        return registro.attivo()->findChild<QAbstractButton*>(nome);
+    }
+};
 
 const char* const kBottoniEsercizio[] = {"Command14", "Command15", "Command16", "Command6",  "Command5",  "Command35",
                                         "Command8",  "Command20", "Command9",  "Command25", "Command2",  "Command3",
@@ -178,12 +194,12 @@ void TestMenu::didascalie() {
 }
 
 void TestMenu::bottoniSenzaSchermoDisabilitati() {
-    // Only the start screen and the menu are registered: no exercise can be opened.
+    // A build without exercise screens: none can be opened.
     Ambiente a;
-    VaiAlMenu(a);
-    for (const char* nome : kBottoniEsercizio)
-        QVERIFY2(!Controllo<QAbstractButton>(a, QString::fromLatin1(nome))->isEnabled(), nome);
-    QVERIFY(Controllo<QAbstractButton>(a, QStringLiteral("Command1"))->isEnabled());
+    MenuSolo m(a);
+    m.registro.Mostra(QStringLiteral("FormMenu"));
+    for (const char* nome : kBottoniEsercizio) QVERIFY2(!m.bottone(QString::fromLatin1(nome))->isEnabled(), nome);
+    QVERIFY(m.bottone(QStringLiteral("Command1"))->isEnabled());
 }
 
 void TestMenu::bottoneEsercizio_data() {
@@ -221,16 +237,17 @@ void TestMenu::bottoneEsercizio() {
     QFETCH(QString, titolo);
     Ambiente a;
     // A stand-in for the exercise screen: the menu enables exactly the buttons whose screen exists.
-    a.registro().registra(schermo, [schermo] { return new Schermo(schermo, QSize(1000, 1000)); });
-    VaiAlMenu(a);
+    MenuSolo m(a);
+    m.registro.registra(schermo, [schermo] { return new Schermo(schermo, QSize(1000, 1000)); });
+    m.registro.Mostra(QStringLiteral("FormMenu"));
     for (const char* nome : kBottoniEsercizio)
-        QCOMPARE(Controllo<QAbstractButton>(a, QString::fromLatin1(nome))->isEnabled(), bottone == QLatin1String(nome));
+        QCOMPARE(m.bottone(QString::fromLatin1(nome))->isEnabled(), bottone == QLatin1String(nome));
 
     const QString precedente = QStringLiteral("titolo precedente");
     a.sessione().TitoloEsercizi = precedente;
-    Clic(a, bottone);
-    QCOMPARE(Attivo(a)->objectName(), schermo);
-    QVERIFY(!a.registro().aperto(QStringLiteral("FormMenu")));
+    QTest::mouseClick(m.bottone(bottone), Qt::LeftButton);
+    QCOMPARE(m.registro.attivo()->objectName(), schermo);
+    QVERIFY(!m.registro.aperto(QStringLiteral("FormMenu")));
     QCOMPARE(a.sessione().TitoloEsercizi, titolo.isEmpty() ? precedente : titolo);
 }
 
