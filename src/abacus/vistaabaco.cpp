@@ -79,7 +79,8 @@ VistaAsta::VistaAsta(const Asta& asta, const GeometriaAsta& geometria, QWidget* 
     QRect r(std::min(g_.lineaX, g_.lineaXBasso) - 30, g_.y1, std::abs(g_.lineaX - g_.lineaXBasso) + 60, g_.y2 - g_.y1);
     if (g_.secondaX) r |= QRect(g_.secondaX - 30, g_.y1, 60, g_.y2 - g_.y1);
     for (int i = 0; i < asta.capacita(); ++i) r |= BoxPerla(g_, i);
-    area_ = r;
+    // Room for the outline of the outer beads.
+    area_ = r.adjusted(-30, -30, 30, 30);
 }
 
 void VistaAsta::paintEvent(QPaintEvent*) {

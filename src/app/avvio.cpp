@@ -17,7 +17,9 @@ FormAvvio::FormAvvio(Contesto& contesto) : Schermo(QStringLiteral("FormAvvio"), 
     auto* avvio = creaBottoneFigura(QStringLiteral("BottoneAvvio"), QStringLiteral("Avvio"),
                                     QStringLiteral(":/pictures/avvio.svg"), QRect(2160, 4995, 4425, 1425),
                                     {comic.famiglia, 24, true});
+    // The figure stands beside the caption, as tall as the button.
     avvio->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    impostaFigura(avvio, QStringLiteral(":/pictures/avvio.svg"));
     connect(avvio, &QToolButton::clicked, this, &FormAvvio::avvia);
 }
 

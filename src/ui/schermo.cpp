@@ -133,7 +133,9 @@ void Schermo::applica(QWidget* controllo, const Posto& posto) {
         // comes split over lines with '\n'.
         const int righe = b->text().isEmpty() ? 0 : static_cast<int>(b->text().count(QLatin1Char('\n'))) + 1;
         const int testo = righe * b->fontMetrics().height() + (righe > 0 ? 4 : 0);
-        const int lato = std::max(8, std::min(dim.width() - 12, dim.height() - testo - 12));
+        const bool accanto = b->toolButtonStyle() == Qt::ToolButtonTextBesideIcon;
+        const int lato = accanto ? std::max(8, dim.height() - 12)
+                                 : std::max(8, std::min(dim.width() - 12, dim.height() - testo - 12));
         b->setIconSize(QSize(lato, lato));
         b->setIcon(QIcon(Disegna(posto.figura, QSize(lato, lato) * devicePixelRatio())));
     } else if (auto* l = qobject_cast<QLabel*>(controllo)) {
