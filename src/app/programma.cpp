@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QTranslator>
 
 int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>& pronto) {
@@ -28,6 +29,8 @@ int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>
     dialoghi.impostaFinestra(&abaco.finestra);
     abaco.finestra.showFullScreen();
     abaco.Main();
+    // The clips load once the first screen is up; the first answer is seconds away.
+    QTimer::singleShot(200, &abaco.finestra, [&suoni] { suoni.precarica(); });
     if (pronto) pronto(abaco);
     return QApplication::exec();
 }

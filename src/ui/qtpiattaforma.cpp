@@ -112,9 +112,13 @@ bool WavIntero(const QString& percorso) {
 
 }  // namespace
 
-SuoniQt::SuoniQt(const QString& cartellaSuoni, std::function<void()> beep) : beep_(std::move(beep)) {
+SuoniQt::SuoniQt(const QString& cartellaSuoni, std::function<void()> beep)
+    : cartella_(cartellaSuoni), beep_(std::move(beep)) {
     if (!beep_) beep_ = [] { QApplication::beep(); };
-    const QDir cartella(cartellaSuoni);
+}
+
+void SuoniQt::precarica() {
+    const QDir cartella(cartella_);
     for (const char* file : {"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav", "si.wav"})
         effetto(cartella.filePath(QString::fromLatin1(file)));
 }

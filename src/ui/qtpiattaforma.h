@@ -47,12 +47,17 @@ public:
     // beep defaults to the system's alert sound.
     explicit SuoniQt(const QString& cartellaSuoni, std::function<void()> beep = {});
     ~SuoniQt() override;
+    // Loads the program's clips ahead of their first use. The program calls it once the start
+    // screen is painted, so loading never delays the first picture; a clip asked for earlier
+    // is loaded on the spot.
+    void precarica();
     void riproduci(const QString& percorso) override;
     void beep() override;
 
 private:
     QSoundEffect* effetto(const QString& percorso);
 
+    QString cartella_;
     std::function<void()> beep_;
     QHash<QString, QSoundEffect*> effetti_;
     QSoundEffect* inCorso_ = nullptr;

@@ -135,6 +135,7 @@ void TestSuoni::riproduci() {
     // also once loaded, when a clip that failed to load would beep.
     int beeps = 0;
     SuoniQt suoni(CartellaSuoni(), [&beeps] { ++beeps; });
+    suoni.precarica();
     QSoundEffect caricata;
     caricata.setSource(QUrl::fromLocalFile(QDir(CartellaSuoni()).filePath(QStringLiteral("si.wav"))));
     QTRY_COMPARE(caricata.status(), QSoundEffect::Ready);
@@ -175,6 +176,7 @@ void TestSuoni::clipRovinata() {
     int beeps = 0;
     {
         SuoniQt suoni(cartella.path(), [&beeps] { ++beeps; });
+        suoni.precarica();
         suoni.riproduci(cartella.filePath(QStringLiteral("si3.wav")));
         QTest::qWait(200);  // the other clips load meanwhile
         suoni.riproduci(cartella.filePath(QStringLiteral("si3.wav")));
