@@ -3,11 +3,13 @@
 #include "app/avvio.h"
 #include "app/menu.h"
 #include "exercises/costruisci.h"
+#include "exercises/scrivi.h"
 
 void RegistraSchermi(RegistroSchermi& registro, Contesto& contesto) {
     registro.registra(QStringLiteral("FormAvvio"), [&contesto] { return new FormAvvio(contesto); });
     registro.registra(QStringLiteral("FormMenu"), [&contesto] { return new FormMenu(contesto); });
     RegistraCostruisci(registro, contesto);
+    RegistraScrivi(registro, contesto);
 }
 
 Applicazione::Applicazione(Piattaforma& piattaforma, std::function<void()> termina)
