@@ -7,6 +7,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -58,6 +59,25 @@ void Conferma(benchmark::State& stato) {
     }
 }
 BENCHMARK(Conferma)->Unit(benchmark::kMicrosecond);
+
+// A typed answer in words given with Enter on the thousands screen (wrong, so it can repeat):
+// the key filter on every letter, the judgement, the face, and a full paint of the screen.
+void RispostaInParole(benchmark::State& stato) {
+    Ambiente a(QSize(1920, 1080));
+    a.casuale.script({0.5, 0.5, 0.5, 0.5});  // the number is 4999
+    a.app.Main();
+    a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
+    a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("Command12"))->click();
+    auto* s = a.registro().attivo();
+    auto* casella = s->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    for (auto _ : stato) {
+        casella->clear();
+        QTest::keyClicks(casella, QStringLiteral("settemilasettecentosettantasette"));
+        QTest::keyClick(casella, Qt::Key_Return);
+        benchmark::DoNotOptimize(s->grab());
+    }
+}
+BENCHMARK(RispostaInParole)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -86,8 +86,12 @@ VistaAsta::VistaAsta(const Asta& asta, const GeometriaAsta& geometria, QWidget* 
 void VistaAsta::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
-    const double s = area_.width() > 0 ? double(width()) / area_.width() : 1.0;
-    const auto punto = [&](double x, double y) { return QPointF((x - area_.x()) * s, (y - area_.y()) * s); };
+    // Each axis by its own ratio: on a tall, narrow rod the rounding of the width alone would
+    // stretch the height by pixels and cut the lowest bead.
+    const double sx = area_.width() > 0 ? double(width()) / area_.width() : 1.0;
+    const double sy = area_.height() > 0 ? double(height()) / area_.height() : 1.0;
+    const double s = std::min(sx, sy);
+    const auto punto = [&](double x, double y) { return QPointF((x - area_.x()) * sx, (y - area_.y()) * sy); };
     const QColor inchiostro = palette().color(QPalette::Active, QPalette::WindowText).lightnessF() > 0.5
                                   ? QColor(Qt::black)
                                   : palette().color(QPalette::Active, QPalette::WindowText);
@@ -148,7 +152,7 @@ VistaAbaco::VistaAbaco(Schermo& schermo, const GeometriaAbaco& geometria)
         bottoni_.push_back(b);
     }
     if (!geometria.puntoMigliaia.isEmpty()) {
-        auto* punto = schermo.creaEtichetta(QStringLiteral("PuntoMigliaia"), QStringLiteral("."),
+        auto* punto = schermo.creaEtichetta(QStringLiteral("Label3"), QStringLiteral("."),
                                             geometria.puntoMigliaia, {QStringLiteral("Arial"), 49.5, true});
         punto->setWordWrap(false);
         punto->setAccessibleName(QStringLiteral("separatore delle migliaia"));

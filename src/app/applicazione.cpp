@@ -3,6 +3,7 @@
 #include "app/avvio.h"
 #include "app/menu.h"
 #include "exercises/costruisci.h"
+#include "exercises/scrivi.h"
 #include "sheet/formstampa.h"
 
 void RegistraSchermi(RegistroSchermi& registro, Contesto& contesto) {
@@ -10,6 +11,7 @@ void RegistraSchermi(RegistroSchermi& registro, Contesto& contesto) {
     registro.registra(QStringLiteral("FormMenu"), [&contesto] { return new FormMenu(contesto); });
     RegistraCostruisci(registro, contesto);
     RegistraScheda(registro, contesto);
+    RegistraScrivi(registro, contesto);
 }
 
 Applicazione::Applicazione(Piattaforma& piattaforma, std::function<void()> termina)

@@ -1,5 +1,6 @@
 #include "exercises/costruisci.h"
 
+#include "exercises/estrazione.h"
 #include "numbers/parole.h"
 #include "ui/registro.h"
 
@@ -8,7 +9,6 @@
 #include <QToolButton>
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -24,12 +24,6 @@ const std::array<RigaCostruisci, 4> kRighe = {{
     {"F9999a", {120, 240, 6975, 615}, {QStringLiteral("Arial"), 12, true}, {7320, 4200, 1905, 975},
      {7350, 2880, 1905, 975}, {360, 6720, 6015, 255}, false, MenuNumeri::ConSpunta, true},
 }};
-
-// Int(R × n): the floor of a draw in [0, 1) scaled to n.
-int Estrai(Casuale& casuale, int n) {
-    const int v = static_cast<int>(std::floor(casuale.Rnd() * n));
-    return std::clamp(v, 0, n - 1);
-}
 
 }  // namespace
 

@@ -47,4 +47,11 @@ inline void Premi(QWidget* schermo, const QString& bottone, int volte = 1, Qt::M
     }
 }
 
+// Types a text key by key, as a keyboard would send it, so key filters see every character.
+// Works for any Latin-1 text (QTest::keyClicks stops at some accented letters).
+inline void Digita(QWidget* w, const QString& testo) {
+    for (const QChar c : testo)
+        QTest::sendKeyEvent(QTest::Click, w, Qt::Key(c.toUpper().unicode()), QString(c), Qt::NoModifier);
+}
+
 }  // namespace guida

@@ -19,3 +19,4 @@ using Scene = std::vector<Scena>;
 void SceneApp(Scene& scene);
 void SceneCostruisci(Scene& scene);
 void SceneScheda(Scene& scene);
+void SceneLettura(Scene& scene);

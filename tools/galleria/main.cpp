@@ -30,6 +30,7 @@ int main(int argc, char* argv[]) {
     SceneApp(scene);
     SceneCostruisci(scene);
     SceneScheda(scene);
+    SceneLettura(scene);
 
     int fatte = 0;
     for (const Scena& scena : scene) {
