@@ -18,3 +18,4 @@ using Scene = std::vector<Scena>;
 
 void SceneApp(Scene& scene);
 void SceneCostruisci(Scene& scene);
+void SceneAritmetica(Scene& scene);

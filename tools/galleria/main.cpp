@@ -29,6 +29,7 @@ int main(int argc, char* argv[]) {
     Scene scene;
     SceneApp(scene);
     SceneCostruisci(scene);
+    SceneAritmetica(scene);
 
     int fatte = 0;
     for (const Scena& scena : scene) {
