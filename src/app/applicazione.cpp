@@ -4,12 +4,14 @@
 #include "app/menu.h"
 #include "exercises/addizioni.h"
 #include "exercises/costruisci.h"
+#include "exercises/sottrazioni.h"
 
 void RegistraSchermi(RegistroSchermi& registro, Contesto& contesto) {
     registro.registra(QStringLiteral("FormAvvio"), [&contesto] { return new FormAvvio(contesto); });
     registro.registra(QStringLiteral("FormMenu"), [&contesto] { return new FormMenu(contesto); });
     RegistraCostruisci(registro, contesto);
     RegistraAddizioni(registro, contesto);
+    RegistraSottrazioni(registro, contesto);
 }
 
 Applicazione::Applicazione(Piattaforma& piattaforma, std::function<void()> termina)

@@ -92,4 +92,27 @@ void SceneAritmetica(Scene& scene) {
                       {"3-cambio", {"Bot_h 5", "Bot_da 11", "Bot_u 15", "BottoneCambio"}},
                       {"4-risultato", {"Bot_h 5", "Bot_da 11", "Bot_u 15", "BottoneCambio", "BottoneCambio2", "=625"}},
                       {"rifiutato", {"Bot_da 4", "BottoneCambio2"}}}});
+    // 42 − 25: one ten broken into units beads 2 to 11, on the main line and the second.
+    Aggiungi(scene, {"Form99d", "Command25", {Tra(32, 89), Tra(12, 32)},
+                     {{"1-inserisci", {}},
+                      {"2-togli", {"Bot_da 4", "Bot_u 2"}},
+                      {"3-cambio", {"Bot_da 4", "Bot_u 2", "BottoneCambio"}},
+                      {"4-risultato", {"Bot_da 4", "Bot_u 2", "BottoneCambio", "Command1 2", "Command2 5"}},
+                      {"5-giusto", {"Bot_da 4", "Bot_u 2", "BottoneCambio", "Command1 2", "Command2 5", "=17"}},
+                      {"rifiutato", {"Bot_u 5", "BottoneCambio"}}}});
+    // 47 − 24 on single rods.
+    Aggiungi(scene, {"Form99d1", "Command9", {Tra(4, 10), Tra(7, 10), Tra(2, 4), Tra(3, 7)},
+                     {{"1-inserisci", {}},
+                      {"2-togli", {"Bot_da 4", "Bot_u 7"}},
+                      {"3-risultato", {"Bot_da 4", "Bot_u 7", "Command1 2", "Command2 4", "=23"}}}});
+    // 305 − 128: a hundred broken into ten tens, a ten into units; both second lines in use.
+    Aggiungi(scene, {"Form999d", "Command7", {Tra(304, 999), Tra(177, 305)},
+                     {{"1-nuovo", {}},
+                      {"2-togli", {"Bot_h 3", "Bot_u 5"}},
+                      {"3-cambi", {"Bot_h 3", "Bot_u 5", "BottoneCambio2", "BottoneCambio"}},
+                      {"4-risultato", {"Bot_h 3", "Bot_u 5", "BottoneCambio2", "BottoneCambio", "Command1 1",
+                                       "Command2 2", "Command3 8"}},
+                      {"5-giusto", {"Bot_h 3", "Bot_u 5", "BottoneCambio2", "BottoneCambio", "Command1 1",
+                                    "Command2 2", "Command3 8", "=177"}},
+                      {"6-ricomincia", {"Bot_h 3", "Bot_u 5", "BottoneCambio2", "Command1 1", "Bot_ricomincia"}}}});
 }
