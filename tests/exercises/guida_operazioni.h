@@ -22,7 +22,9 @@ inline QList<double> Centinaia(int totale, int primo) { return {Tra(totale - 1, 
 
 // The answer box: typed into, then Enter pressed and released.
 inline QLineEdit* Risposta(QWidget* s) { return Trova<QLineEdit>(s, QStringLiteral("Text1")); }
+// A box the child cannot see takes no keys: typing into it is a fault of the test.
 inline void Scrivi(QWidget* s, const QString& testo) {
+    QVERIFY2(Risposta(s)->isVisible(), "the answer box is hidden");
     QTest::keyClicks(Risposta(s), testo);
     QTest::keyClick(Risposta(s), Qt::Key_Return);
 }

@@ -60,6 +60,7 @@ private slots:
     void risposteLette();
     void centinaiaPrimoAddendoZero();
     void automaticoProsegue();
+    void ripresoDalMenuTieneLaSuaAddizione();
     void regolaCifre_data();
     void regolaCifre();
     void senzaCambioMaiUnCambio();
@@ -373,6 +374,24 @@ void TestAddizioni::automaticoProsegue() {
     QVERIFY(Risposta(s)->isHidden());
     QVERIFY(Risposta(s)->isEnabled());
     QCOMPARE(Conta(s, "pal_u") + Conta(s, "pal_da"), 0);
+}
+
+void TestAddizioni::ripresoDalMenuTieneLaSuaAddizione() {
+    // Left open behind the menu, as the sheet leaves it, while a subtraction draws other numbers.
+    auto* s = Apri("Command20", Decine(42, 17));
+    a->casuale.script({0.5});  // the menu's colour
+    a->registro().Mostra(QStringLiteral("FormMenu"));
+    Apri("Command25", Decine(98, 50));
+    QCOMPARE(int(a->sessione().NumeroTotale), 98);
+    a->casuale.script({0.5});
+    a->registro().Mostra(QStringLiteral("FormMenu"));
+    QCOMPARE(Apri("Command20", {}), s);
+    QCOMPARE(int(a->sessione().NumeroTotale), 42);
+    QCOMPARE(int(a->sessione().PrimoNumero), 17);
+    Esegui(s, {{"Bot_da", 1}, {"Bot_u", 7}, {"Bot_da", 2}, {"Bot_u", 5}});
+    Bottone(s, QStringLiteral("BottoneCambio"))->click();
+    Scrivi(s, QStringLiteral("42"));
+    QCOMPARE(a->sessione().EserciziEseguiti[1], QStringLiteral(" 17 +  25 =  42"));
 }
 
 void TestAddizioni::regolaCifre_data() {
