@@ -1,4 +1,5 @@
-// The cost of a bead press through to its repaint, of "Conferma", and of the model step alone.
+// The cost of a bead press through to its repaint, of "Conferma", of an exchange and of a typed
+// answer, and of the model step alone.
 
 #include "abacus/abaco.h"
 #include "abacus/esercizio.h"
@@ -14,11 +15,21 @@
 
 namespace {
 
-SchermoEsercizio* ApriForm999a(Ambiente& a) {
+SchermoEsercizio* Apri(Ambiente& a, const QString& bottone) {
     a.app.Main();
     a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
-    a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("Command2"))->click();
+    a.registro().attivo()->findChild<QAbstractButton*>(bottone)->click();
     return qobject_cast<SchermoEsercizio*>(a.registro().attivo());
+}
+
+SchermoEsercizio* ApriForm999a(Ambiente& a) { return Apri(a, QStringLiteral("Command2")); }
+
+void Premi(QWidget* s, const char* nome, int volte) {
+    auto* b = s->findChild<QAbstractButton*>(QString::fromLatin1(nome));
+    for (int i = 0; i < volte; ++i) {
+        QTest::mousePress(b, Qt::LeftButton);
+        QTest::mouseRelease(b, Qt::LeftButton);
+    }
 }
 
 void ModelloPressione(benchmark::State& stato) {
@@ -65,10 +76,7 @@ BENCHMARK(Conferma)->Unit(benchmark::kMicrosecond);
 void RispostaInParole(benchmark::State& stato) {
     Ambiente a(QSize(1920, 1080));
     a.casuale.script({0.5, 0.5, 0.5, 0.5});  // the number is 4999
-    a.app.Main();
-    a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
-    a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("Command12"))->click();
-    auto* s = a.registro().attivo();
+    auto* s = Apri(a, QStringLiteral("Command12"));
     auto* casella = s->findChild<QLineEdit*>(QStringLiteral("Text1"));
     for (auto _ : stato) {
         casella->clear();
@@ -78,6 +86,38 @@ void RispostaInParole(benchmark::State& stato) {
     }
 }
 BENCHMARK(RispostaInParole)->Unit(benchmark::kMicrosecond);
+
+// "Cambio" on ten units beads of Form999c: the exchange, the check, and a full paint of the screen.
+void Cambio(benchmark::State& stato) {
+    Ambiente a(QSize(1920, 1080));
+    auto* s = Apri(a, QStringLiteral("Command4"));
+    auto* cambio = s->findChild<QAbstractButton*>(QStringLiteral("BottoneCambio"));
+    auto* ricomincia = s->findChild<QAbstractButton*>(QStringLiteral("Bot_ricomincia"));
+    for (auto _ : stato) {
+        stato.PauseTiming();
+        ricomincia->click();
+        Premi(s, "Bot_u", 12);
+        stato.ResumeTiming();
+        cambio->click();
+        benchmark::DoNotOptimize(s->grab());
+    }
+}
+BENCHMARK(Cambio)->Unit(benchmark::kMicrosecond);
+
+// A wrong answer typed into the box of Form999c: Enter released, judged, counted, painted.
+void Risposta(benchmark::State& stato) {
+    Ambiente a(QSize(1920, 1080));
+    a.casuale.script({0.5, 0.5, 0.5, 0.5, 0.5});  // menu colours, screen colour, 500 = 250 + 250
+    auto* s = Apri(a, QStringLiteral("Command4"));
+    Premi(s, "Bot_h", 5);
+    auto* box = s->findChild<QLineEdit*>(QStringLiteral("Text1"));
+    for (auto _ : stato) {
+        box->setText(QStringLiteral("499"));
+        QTest::keyClick(box, Qt::Key_Return);
+        benchmark::DoNotOptimize(s->grab());
+    }
+}
+BENCHMARK(Risposta)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

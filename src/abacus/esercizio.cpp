@@ -200,12 +200,15 @@ void SchermoEsercizio::SegnaGiusto() {
     SuonoGiusto(c_.piattaforma);
 }
 
-void SchermoEsercizio::SegnaSbagliato() {
+void SchermoEsercizio::SegnaSbagliato(AvvisoErrore avviso) {
     iconaSi_->hide();
     iconaNo_->show();
     Incrementa(riga_.contatoriPropri ? erratiLocali_ : c_.sessione.ContaErrati);
     etichettaErrati_->setText(TestoNumero(errati()));
-    SuonoSbagliato(c_.piattaforma);
+    if (avviso == AvvisoErrore::Bip)
+        c_.piattaforma.suoni.beep();
+    else
+        SuonoSbagliato(c_.piattaforma);
 }
 
 bool SchermoEsercizio::ProseguiDopoGiusto() {

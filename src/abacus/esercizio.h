@@ -41,8 +41,12 @@ protected:
     // and before the new exercise.
     virtual void Passo(const Passi& /*passi*/) {}
 
+    // How a wrong try is heard: the wrong-answer clip, or the system beep some screens give
+    // for a refused exchange.
+    enum class AvvisoErrore { Suono, Bip };
+
     void SegnaGiusto();
-    void SegnaSbagliato();
+    void SegnaSbagliato(AvvisoErrore avviso = AvvisoErrore::Suono);
     // After a right answer: locks the answer and waits for "avanti", or goes on at once.
     // Returns true when it went on to a new exercise.
     bool ProseguiDopoGiusto();

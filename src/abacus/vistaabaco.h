@@ -11,6 +11,10 @@
 
 class Schermo;
 
+// The hint under the rod buttons that act on the press.
+inline const QString kSuggerimentoAste =
+    QStringLiteral("Click sinistro per inserire le palline, click destro per toglierle.");
+
 // A rod button that acts on the press of a mouse button, telling which one; keys do nothing.
 class BottoneAsta : public QPushButton {
     Q_OBJECT

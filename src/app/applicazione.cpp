@@ -2,8 +2,10 @@
 
 #include "app/avvio.h"
 #include "app/menu.h"
+#include "exercises/addizioni.h"
 #include "exercises/costruisci.h"
 #include "exercises/scrivi.h"
+#include "exercises/sottrazioni.h"
 #include "sheet/formstampa.h"
 
 void RegistraSchermi(RegistroSchermi& registro, Contesto& contesto) {
@@ -12,6 +14,8 @@ void RegistraSchermi(RegistroSchermi& registro, Contesto& contesto) {
     RegistraCostruisci(registro, contesto);
     RegistraScheda(registro, contesto);
     RegistraScrivi(registro, contesto);
+    RegistraAddizioni(registro, contesto);
+    RegistraSottrazioni(registro, contesto);
 }
 
 Applicazione::Applicazione(Piattaforma& piattaforma, std::function<void()> termina)

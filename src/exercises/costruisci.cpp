@@ -27,8 +27,6 @@ const std::array<RigaCostruisci, 4> kRighe = {{
 
 }  // namespace
 
-const QString kSuggerimento = QStringLiteral("Click sinistro per inserire le palline, click destro per toglierle.");
-
 Costruisci::Costruisci(const RigaCostruisci& riga, Contesto& contesto)
     : SchermoEsercizio(*CorniceDi(QString::fromLatin1(riga.nome)), contesto), riga_(riga) {
     const Carattere bottoni{QStringLiteral("Arial"), 14.25, true};
@@ -43,7 +41,7 @@ Costruisci::Costruisci(const RigaCostruisci& riga, Contesto& contesto)
     // Only the beads go: the number, the counters and the buttons stay.
     connect(ricomincia, &QToolButton::clicked, abaco_, &VistaAbaco::SvuotaAbaco);
     if (!riga.suggerimento.isEmpty())
-        creaEtichetta(QStringLiteral("LabelSuggerimento"), kSuggerimento, riga.suggerimento,
+        creaEtichetta(QStringLiteral("LabelSuggerimento"), kSuggerimentoAste, riga.suggerimento,
                       {QStringLiteral("MS Sans Serif"), 8.25, true});
     if (menuParole_) {
         const bool spunte = riga.numeri == MenuNumeri::ConSpunta;

@@ -20,3 +20,4 @@ void SceneApp(Scene& scene);
 void SceneCostruisci(Scene& scene);
 void SceneScheda(Scene& scene);
 void SceneLettura(Scene& scene);
+void SceneAritmetica(Scene& scene);

@@ -31,6 +31,7 @@ int main(int argc, char* argv[]) {
     SceneCostruisci(scene);
     SceneScheda(scene);
     SceneLettura(scene);
+    SceneAritmetica(scene);
 
     int fatte = 0;
     for (const Scena& scena : scene) {
