@@ -53,6 +53,12 @@ Costruisci::Costruisci(const RigaCostruisci& riga, Contesto& contesto)
 
 QWidget* Costruisci::controlloRisposta() const { return conferma_; }
 
+void Costruisci::Attiva() {
+    SchermoEsercizio::Attiva();
+    // Back from behind the menu: the number on show is this screen's, whatever others drew since.
+    c_.sessione.NumeroCorrente = corrente_;
+}
+
 void Costruisci::Passo(const Passi& passi) {
     if (!passi.parole) return;
     mostraInCifre_ = false;
@@ -87,18 +93,18 @@ QString Costruisci::inCifre(int n) const {
 void Costruisci::NuovoEsercizio() {
     NuovoColore();
     abaco_->SvuotaAbaco();
-    Sessione& s = c_.sessione;
-    s.NumeroCorrente = static_cast<Intero>(riga_.daZero ? Estrai(c_.piattaforma.casuale, 10)
-                                                        : Estrai(c_.piattaforma.casuale, Massimo()) + 1);
-    numero_->setText(mostraInCifre_ ? inCifre(s.NumeroCorrente) : NumeroInLettere(s.NumeroCorrente));
+    corrente_ = static_cast<Intero>(riga_.daZero ? Estrai(c_.piattaforma.casuale, 10)
+                                                 : Estrai(c_.piattaforma.casuale, Massimo()) + 1);
+    c_.sessione.NumeroCorrente = corrente_;
+    numero_->setText(mostraInCifre_ ? inCifre(corrente_) : NumeroInLettere(corrente_));
 }
 
 void Costruisci::conferma() {
-    if (abaco_->ValoreAbaco() != c_.sessione.NumeroCorrente) {
+    if (abaco_->ValoreAbaco() != corrente_) {
         SegnaSbagliato();
         return;
     }
-    Registra(TestoNumero(c_.sessione.NumeroCorrente));
+    Registra(TestoNumero(corrente_));
     SegnaGiusto();
     ProseguiDopoGiusto();
 }

@@ -32,6 +32,7 @@ public:
     Costruisci(const RigaCostruisci& riga, Contesto& contesto);
 
     void NuovoEsercizio() override;
+    void Attiva() override;
 
 protected:
     QWidget* controlloRisposta() const override;
@@ -45,6 +46,7 @@ private:
 
     const RigaCostruisci& riga_;
     bool mostraInCifre_ = false;
+    Intero corrente_ = 0;  // the number to build; the screen may outlive others' draws
     QLabel* numero_ = nullptr;
     QToolButton* conferma_ = nullptr;
 };

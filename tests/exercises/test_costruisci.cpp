@@ -39,6 +39,7 @@ private slots:
     void contatoriPropriDelCentinaia();
     void tornaDalMenuSenzaRicaricare();
     void registroPieno();
+    void dietroAlMenuTieneIlSuoNumero();
 
 private:
     std::unique_ptr<Ambiente> a;
@@ -302,6 +303,28 @@ void TestCostruisci::registroPieno() {
     QCOMPARE(a->sessione().NumeroEsercizi, 500);
     QCOMPARE(a->sessione().EserciziEseguiti[500], QStringLiteral(" 9"));
     QCOMPARE(s->esatti(), 1);
+}
+
+void TestCostruisci::dietroAlMenuTieneIlSuoNumero() {
+    // Left open behind the menu by the sheet, while another screen draws numbers of its own.
+    a->casuale.script({0.5, Per(47, 99)});
+    auto* s = Apri(*a, QStringLiteral("Command6"));
+    Voce(s, QStringLiteral("mnuStampa"))->trigger();
+    QCOMPARE(Attivo(*a)->objectName(), QStringLiteral("formStampa"));
+    Bottone(Attivo(*a), QStringLiteral("BottoneEsci"))->click();
+    QCOMPARE(Attivo(*a)->objectName(), QStringLiteral("FormMenu"));
+    QCOMPARE(a->registro().aperto(QStringLiteral("Form99a")), s);
+    auto* altro = Apri(*a, QStringLiteral("Command16"));  // units digits screen
+    QVERIFY(a->sessione().NumeroCorrente != 47);
+    a->dialoghi.risposte = {true};
+    Voce(altro, QStringLiteral("mnuEsci"))->trigger();
+    QCOMPARE(Apri(*a, QStringLiteral("Command6")), s);
+    QCOMPARE(Testo(s, QStringLiteral("EtichettaNumero")), QStringLiteral("QUARANTASETTE"));
+    Premi(s, QStringLiteral("Bot_da"), 4);
+    Premi(s, QStringLiteral("Bot_u"), 7);
+    Bottone(s, QStringLiteral("BottoneConferma"))->click();
+    QCOMPARE(s->esatti(), 1);
+    QCOMPARE(a->sessione().EserciziEseguiti[1], QStringLiteral(" 47"));
 }
 
 QTEST_MAIN(TestCostruisci)
