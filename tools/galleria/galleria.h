@@ -2,7 +2,10 @@
 // Each part of the program adds its scenes: a file name and a function that brings the program
 // to the state worth seeing. The gallery grabs the window after each one.
 
+#include "abacus/esercizio.h"
 #include "ui/ambiente.h"
+
+#include <QAbstractButton>
 
 #include <QString>
 
@@ -15,6 +18,14 @@ struct Scena {
 };
 
 using Scene = std::vector<Scena>;
+
+// Start-up, "Avvio", then the exercise screen behind a menu button.
+inline SchermoEsercizio* Apri(Ambiente& a, const char* bottone) {
+    a.app.Main();
+    a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
+    a.registro().attivo()->findChild<QAbstractButton*>(QString::fromLatin1(bottone))->click();
+    return qobject_cast<SchermoEsercizio*>(a.registro().attivo());
+}
 
 void SceneApp(Scene& scene);
 void SceneCostruisci(Scene& scene);

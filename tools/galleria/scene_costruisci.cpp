@@ -8,14 +8,6 @@
 
 namespace {
 
-// Start, menu, then the exercise behind a menu button.
-SchermoEsercizio* Apri(Ambiente& a, const char* bottone) {
-    a.app.Main();
-    a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
-    a.registro().attivo()->findChild<QAbstractButton*>(QString::fromLatin1(bottone))->click();
-    return qobject_cast<SchermoEsercizio*>(a.registro().attivo());
-}
-
 void Premi(QWidget* s, const char* bottone, int volte, Qt::MouseButton tasto = Qt::LeftButton) {
     auto* b = s->findChild<QAbstractButton*>(QString::fromLatin1(bottone));
     for (int i = 0; i < volte; ++i) QTest::mousePress(b, tasto);

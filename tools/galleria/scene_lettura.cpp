@@ -24,13 +24,6 @@ constexpr Lettura kSchermi[] = {
     {"Form999b1", "Command3", "TestoNumero", true},  {"F9999c", "Command12", "Text1", true},
 };
 
-SchermoEsercizio* Apri(Ambiente& a, const char* bottone) {
-    a.app.Main();
-    a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
-    a.registro().attivo()->findChild<QAbstractButton*>(QString::fromLatin1(bottone))->click();
-    return qobject_cast<SchermoEsercizio*>(a.registro().attivo());
-}
-
 QLineEdit* Casella(QWidget* s, const Lettura& l) { return s->findChild<QLineEdit*>(QString::fromLatin1(l.casella)); }
 
 // The answer as a child types it: words in small letters, the key filter makes them capitals.
