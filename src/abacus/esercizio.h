@@ -29,6 +29,8 @@ public:
     void Attiva() override;  // AttivaSchermo
 
     const RigaCornice& cornice() const { return riga_; }
+    // The abacus on this screen (tests and the gallery read and fill it).
+    VistaAbaco& abaco() const { return *abaco_; }
     Intero esatti() const { return riga_.contatoriPropri ? esattiLocali_ : c_.sessione.ContaEsatti; }
     Intero errati() const { return riga_.contatoriPropri ? erratiLocali_ : c_.sessione.ContaErrati; }
 

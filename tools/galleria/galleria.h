@@ -29,6 +29,7 @@ inline SchermoEsercizio* Apri(Ambiente& a, const char* bottone) {
 
 void SceneApp(Scene& scene);
 void SceneCostruisci(Scene& scene);
+void ScenePiene(Scene& scene);
 void SceneScheda(Scene& scene);
 void SceneLettura(Scene& scene);
 void SceneAritmetica(Scene& scene);

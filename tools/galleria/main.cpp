@@ -29,6 +29,7 @@ int main(int argc, char* argv[]) {
     Scene scene;
     SceneApp(scene);
     SceneCostruisci(scene);
+    ScenePiene(scene);
     SceneScheda(scene);
     SceneLettura(scene);
     SceneAritmetica(scene);

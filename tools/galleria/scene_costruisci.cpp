@@ -54,3 +54,21 @@ void SceneCostruisci(Scene& scene) {
                          e->findChild<QAction*>(QStringLiteral("MenuCifre"))->trigger();
                      }});
 }
+
+// Every screen's abacus with each rod full: 9 beads, 19 on a double rod.
+void ScenePiene(Scene& scene) {
+    const std::pair<const char*, const char*> schermi[] = {
+        {"Form4", "Command14"},     {"Form5", "Command15"},     {"Form6", "Command16"},    {"Form99a", "Command6"},
+        {"Form99b1", "Command5"},   {"Form99b", "Command35"},   {"Form99c1", "Command8"},  {"Form99c", "Command20"},
+        {"Form99d1", "Command9"},   {"Form99d", "Command25"},   {"Form999a", "Command2"},  {"Form999b1", "Command3"},
+        {"Form999b", "Command10"},  {"Form999c", "Command4"},   {"Form999d", "Command7"},  {"F9999a", "Command13"},
+        {"F9999c", "Command12"},    {"F9999b", "Command11"}};
+    for (const auto& [nome, bottone] : schermi) {
+        scene.push_back({QStringLiteral("abaco-pieno-%1").arg(QString::fromLatin1(nome)), [b = bottone](Ambiente& a) {
+                             auto* s = Apri(a, b);
+                             for (const Asta& asta : s->abaco().modello().aste())
+                                 while (s->abaco().AggiungiPallina(asta.posto())) {
+                                 }
+                         }});
+    }
+}
