@@ -1,5 +1,6 @@
 // Time from launch to the first painted start screen, and the peak resident memory.
 // Run through bench/avvio.sh, which passes the launch instant in ABACO_T0 (ns since the epoch).
+// With --vuoto it paints a bare full-screen label instead: the floor any Qt program pays here.
 
 #include "app/applicazione.h"
 #include "app/programma.h"
@@ -7,7 +8,9 @@
 
 #include <QCoreApplication>
 #include <QEvent>
+#include <QApplication>
 #include <QFile>
+#include <QLabel>
 #include <QTimer>
 
 #include <chrono>
@@ -51,6 +54,13 @@ private:
 
 int main(int argc, char* argv[]) {
     PrimoDisegno filtro;
+    if (argc > 1 && qstrcmp(argv[1], "--vuoto") == 0) {
+        QApplication app(argc, argv);
+        QLabel etichetta(QStringLiteral("Abaco"));
+        etichetta.installEventFilter(&filtro);
+        etichetta.showFullScreen();
+        return QApplication::exec();
+    }
     return EseguiAbaco(argc, argv, [&filtro](Applicazione& a) {
         a.registro.aperto(QStringLiteral("FormAvvio"))->installEventFilter(&filtro);
     });
