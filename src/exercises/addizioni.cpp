@@ -67,7 +67,7 @@ void Addizione::Controlla() {
         SuonaFase();
         Istruisci(kEseguiCambio);
     }
-    if (Fase() == Cambio && abaco_->Conteggio(::Posto::U) < 10) {
+    if (Fase() == Cambio && abaco_->Conteggio(Posto::U) < 10) {
         ImpostaFase(Risultato);
         SuonaFase();
         Istruisci(kScriviRisultato);
@@ -75,7 +75,7 @@ void Addizione::Controlla() {
     if (Fase() == Risultato && v == op.totale) ApriRisposta();
 }
 
-EsitoCambio Addizione::Cambia(::Posto asta) { return abaco_->CambioVersoSinistra(asta); }
+EsitoCambio Addizione::Cambia(Posto asta) { return abaco_->CambioVersoSinistra(asta); }
 
 // The value is the same after an exchange, but the rods now read as digits.
 void Addizione::DopoCambio() { Controlla(); }

@@ -21,7 +21,7 @@ protected:
     std::array<int, 3> Scritta() const override;
     QString PrimaIstruzione() const override;
     void Controlla() override;
-    EsitoCambio Cambia(::Posto asta) override;
+    EsitoCambio Cambia(Posto asta) override;
     void DopoCambio() override;
     void Ricomincia() override;
 };

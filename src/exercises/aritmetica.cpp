@@ -121,12 +121,12 @@ SchermoAritmetico::SchermoAritmetico(const RigaAritmetica& riga, const QString& 
     if (!riga.cambio.isEmpty()) {
         cambio_ = creaBottoneFigura(QStringLiteral("BottoneCambio"), QStringLiteral("Cambio"), figuraCambio,
                                     riga.cambio, piccolo);
-        connect(cambio_, &QToolButton::clicked, this, [this] { cambio(::Posto::U, cambio_); });
+        connect(cambio_, &QToolButton::clicked, this, [this] { cambio(Posto::U, cambio_); });
     }
     if (!riga.cambio2.isEmpty()) {
         cambio2_ = creaBottoneFigura(QStringLiteral("BottoneCambio2"), QStringLiteral("Cambio"), figuraCambio,
                                      riga.cambio2, piccolo);
-        connect(cambio2_, &QToolButton::clicked, this, [this] { cambio(::Posto::Da, cambio2_); });
+        connect(cambio2_, &QToolButton::clicked, this, [this] { cambio(Posto::Da, cambio2_); });
     }
 
     auto* ricomincia = creaBottoneFigura(QStringLiteral("Bot_ricomincia"), QStringLiteral("Ricomincia"),
@@ -179,7 +179,7 @@ void SchermoAritmetico::abilitaCambi() {
 }
 
 void SchermoAritmetico::AggiornaConti() {
-    const std::array<::Posto, 3> posti = {::Posto::U, ::Posto::Da, ::Posto::H};
+    const std::array<Posto, 3> posti = {Posto::U, Posto::Da, Posto::H};
     for (std::size_t i = 0; i < posti.size(); ++i)
         if (conti_[i]) conti_[i]->setText(TestoNumero(abaco_->Conteggio(posti[i])));
 }
@@ -206,7 +206,7 @@ QString SchermoAritmetico::Componi(const char* modello, int n) {
     return testo.contains(QLatin1String("%1")) ? testo.arg(TestoNumero(n)) : testo;
 }
 
-void SchermoAritmetico::cambio(::Posto asta, QToolButton* bottone) {
+void SchermoAritmetico::cambio(Posto asta, QToolButton* bottone) {
     if (Cambia(asta) != EsitoCambio::Fatto) {
         // Too few beads to exchange, or no room for the result: a wrong try that changes nothing.
         SegnaSbagliato(riga_.bipCambio ? AvvisoErrore::Bip : AvvisoErrore::Suono);

@@ -75,7 +75,7 @@ protected:
     // The check after a rod button changed a count.
     virtual void Controlla() = 0;
     // The exchange of a button, named by the lower of its two rods.
-    virtual EsitoCambio Cambia(::Posto asta) = 0;
+    virtual EsitoCambio Cambia(Posto asta) = 0;
     virtual void DopoCambio() {}
     // "Ricomincia" after the abacus is empty and the exchange buttons are enabled again.
     virtual void Ricomincia() = 0;
@@ -98,7 +98,7 @@ protected:
     static QString Componi(const char* modello, int n);
 
 private:
-    void cambio(::Posto asta, QToolButton* bottone);
+    void cambio(Posto asta, QToolButton* bottone);
     void ricomincia();
     void invio();
     void abilitaCambi();

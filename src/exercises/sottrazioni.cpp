@@ -54,7 +54,7 @@ Sottrazione::Sottrazione(const RigaSottrazione& riga, Contesto& contesto)
     for (const Meno& m : riga.meno) {
         auto* b = creaBottone(QString::fromLatin1(m.nome), QString::fromLatin1(m.didascalia), m.twips,
                               {QStringLiteral("Arial"), riga.puntiMeno, true});
-        const ::Posto posto = m.posto;
+        const Posto posto = m.posto;
         connect(b, &QPushButton::clicked, this, [this, posto] { togli(posto); });
     }
 }
@@ -75,7 +75,7 @@ void Sottrazione::Controlla() {
     if (abaco_->ValoreAbaco() == operazione().totale) Istruisci(Componi(riga_.togli, operazione().secondo));
 }
 
-void Sottrazione::togli(::Posto asta) {
+void Sottrazione::togli(Posto asta) {
     if (!abaco_->TogliPallina(asta)) return;
     AggiornaConti();
     if (riga().fasi) {
@@ -105,7 +105,7 @@ void Sottrazione::controllaFasi() {
     }
 }
 
-EsitoCambio Sottrazione::Cambia(::Posto asta) { return abaco_->CambioVersoDestra(asta); }
+EsitoCambio Sottrazione::Cambia(Posto asta) { return abaco_->CambioVersoDestra(asta); }
 
 // The answer box stays as it is: a child who has seen the difference may answer at once.
 void Sottrazione::Ricomincia() { Istruisci(Componi(riga_.dopoRicomincia, operazione().totale)); }

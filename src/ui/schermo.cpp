@@ -94,36 +94,36 @@ void Schermo::impostaSfondo(const QColor& colore) {
 
 QColor Schermo::sfondo() const { return palette().color(QPalette::Window); }
 
-Schermo::Posto& Schermo::posto(QWidget* controllo) {
+Schermo::Collocazione& Schermo::collocazione(QWidget* controllo) {
     auto it = posti_.find(controllo);
     if (it == posti_.end()) {
-        it = posti_.insert(controllo, Posto{});
+        it = posti_.insert(controllo, Collocazione{});
         connect(controllo, &QObject::destroyed, this, [this, controllo] { posti_.remove(controllo); });
     }
     return *it;
 }
 
 void Schermo::posiziona(QWidget* controllo, const QRect& twips) {
-    Posto& p = posto(controllo);
+    Collocazione& p = collocazione(controllo);
     p.twips = twips;
     if (controllo->accessibleDescription().isEmpty()) controllo->setAccessibleDescription(controllo->objectName());
     applica(controllo, p);
 }
 
 void Schermo::impostaCarattere(QWidget* controllo, const Carattere& carattere) {
-    Posto& p = posto(controllo);
+    Collocazione& p = collocazione(controllo);
     p.haCarattere = true;
     p.carattere = carattere;
     controllo->setFont(FontScalato(carattere, scala_));
 }
 
 void Schermo::impostaFigura(QWidget* controllo, const QString& risorsa) {
-    Posto& p = posto(controllo);
+    Collocazione& p = collocazione(controllo);
     p.figura = risorsa;
     applica(controllo, p);
 }
 
-void Schermo::applica(QWidget* controllo, const Posto& posto) {
+void Schermo::applica(QWidget* controllo, const Collocazione& posto) {
     if (!posto.twips.isNull()) controllo->setGeometry(TwipsInPixel(posto.twips, scala_));
     if (posto.haCarattere) controllo->setFont(FontScalato(posto.carattere, scala_));
     if (posto.figura.isEmpty()) return;

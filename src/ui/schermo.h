@@ -74,15 +74,15 @@ protected:
     void showEvent(QShowEvent* evento) override;
 
 private:
-    struct Posto {
+    struct Collocazione {
         QRect twips;
         bool haCarattere = false;
         Carattere carattere;
         QString figura;
     };
-    Posto& posto(QWidget* controllo);
+    Collocazione& collocazione(QWidget* controllo);
     void aggiorna();
-    void applica(QWidget* controllo, const Posto& posto);
+    void applica(QWidget* controllo, const Collocazione& posto);
 
     QSize area_;
     double scala_ = 1.0;
@@ -90,5 +90,5 @@ private:
     QWidget* zona_ = nullptr;  // everything below the menu bar
     QWidget* tela_ = nullptr;
     QMenuBar* menu_ = nullptr;
-    QHash<QWidget*, Posto> posti_;
+    QHash<QWidget*, Collocazione> posti_;
 };
