@@ -4,6 +4,7 @@
 
 #include <QAccessible>
 #include <QAccessibleWidget>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPainter>
@@ -92,20 +93,25 @@ void VistaAsta::paintEvent(QPaintEvent*) {
     const double sy = area_.height() > 0 ? double(height()) / area_.height() : 1.0;
     const double s = std::min(sx, sy);
     const auto punto = [&](double x, double y) { return QPointF((x - area_.x()) * sx, (y - area_.y()) * sy); };
-    const QColor inchiostro = palette().color(QPalette::Active, QPalette::WindowText).lightnessF() > 0.5
-                                  ? QColor(Qt::black)
-                                  : palette().color(QPalette::Active, QPalette::WindowText);
+    // The system's text colour, not the screen's: captions turn white on dark backgrounds, rods stay.
+    const QColor inchiostro = QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
     // Rods are 3 pixels wide at 96 dpi: 45 twips.
     p.setPen(QPen(inchiostro, std::max(1.0, 45 * s), Qt::SolidLine, Qt::FlatCap));
     p.drawLine(punto(g_.lineaX, g_.y1), punto(g_.lineaXBasso, g_.y2));
     if (g_.secondaX) p.drawLine(punto(g_.secondaX, g_.y1), punto(g_.secondaX, g_.y2));
     p.setPen(QPen(inchiostro, std::max(1.0, 15 * s)));
-    p.setBrush(ColorePerla(asta_.posto()));
+    const QColor colore = ColorePerla(asta_.posto());
+    const double raggio = kDiametroPerla * s / 2.0 - 0.5;
     for (int i = 0; i < asta_.capacita(); ++i) {
         if (!asta_.visibile(i)) continue;
         const QRect box = BoxPerla(g_, i);
         const QPointF centro = punto(box.center().x() + 0.5, box.center().y() + 0.5);
-        const double raggio = kDiametroPerla * s / 2.0 - 0.5;
+        // A soft highlight at the top left makes the bead look round and touchable.
+        QRadialGradient luce(centro - QPointF(raggio / 3, raggio / 3), raggio * 1.3);
+        luce.setColorAt(0.0, colore.lighter(175));
+        luce.setColorAt(0.45, colore);
+        luce.setColorAt(1.0, colore.darker(135));
+        p.setBrush(luce);
         p.drawEllipse(centro, raggio, raggio);
     }
 }
