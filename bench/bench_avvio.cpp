@@ -11,6 +11,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QLabel>
+#include <QScreen>
 #include <QTimer>
 
 #include <chrono>
@@ -58,6 +59,7 @@ int main(int argc, char* argv[]) {
         QApplication app(argc, argv);
         QLabel etichetta(QStringLiteral("Abaco"));
         etichetta.installEventFilter(&filtro);
+        etichetta.setGeometry(QGuiApplication::primaryScreen()->geometry());
         etichetta.showFullScreen();
         return QApplication::exec();
     }

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 
@@ -27,6 +28,9 @@ int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>
 
     Applicazione abaco(piattaforma, [] { QCoreApplication::quit(); });
     dialoghi.impostaFinestra(&abaco.finestra);
+    // Without a window manager to honour the full-screen request the window would keep its
+    // default size: take the whole screen ourselves first.
+    if (const QScreen* schermo = QGuiApplication::primaryScreen()) abaco.finestra.setGeometry(schermo->geometry());
     abaco.finestra.showFullScreen();
     abaco.Main();
     // The clips load once the first screen is up; the first answer is seconds away.
