@@ -120,14 +120,18 @@ void Schermo::impostaCarattere(QWidget* controllo, const Carattere& carattere) {
 void Schermo::impostaFigura(QWidget* controllo, const QString& risorsa) {
     Collocazione& p = collocazione(controllo);
     p.figura = risorsa;
+    p.disegnata = QSize();
     applica(controllo, p);
 }
 
-void Schermo::applica(QWidget* controllo, const Collocazione& posto) {
+void Schermo::applica(QWidget* controllo, Collocazione& posto) {
     if (!posto.twips.isNull()) controllo->setGeometry(TwipsInPixel(posto.twips, scala_));
     if (posto.haCarattere) controllo->setFont(FontScalato(posto.carattere, scala_));
-    if (posto.figura.isEmpty()) return;
+    // Pictures are drawn when the screen shows, at its final scale, and again only if that changes.
+    if (posto.figura.isEmpty() || !isVisible()) return;
     const QSize dim = controllo->size();
+    if (dim == posto.disegnata) return;
+    posto.disegnata = dim;
     if (auto* b = qobject_cast<QToolButton*>(controllo)) {
         // Picture above the caption, as large as the button leaves room for; a long caption
         // comes split over lines with '\n'.
@@ -156,7 +160,7 @@ void Schermo::aggiorna() {
     tela_->setGeometry((zona_->width() - dim.width()) / 2, (zona_->height() - dim.height()) / 2, dim.width(),
                        dim.height());
     if (menu_) menu_->setFont(FontScalato(Carattere{QStringLiteral("MS Sans Serif"), 8.25, false}, scala_));
-    for (auto it = posti_.cbegin(); it != posti_.cend(); ++it) applica(it.key(), it.value());
+    for (auto it = posti_.begin(); it != posti_.end(); ++it) applica(it.key(), it.value());
 }
 
 void Schermo::resizeEvent(QResizeEvent* evento) {

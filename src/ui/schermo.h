@@ -79,10 +79,11 @@ private:
         bool haCarattere = false;
         Carattere carattere;
         QString figura;
+        QSize disegnata;  // the size the picture was last drawn at
     };
     Collocazione& collocazione(QWidget* controllo);
     void aggiorna();
-    void applica(QWidget* controllo, const Collocazione& posto);
+    void applica(QWidget* controllo, Collocazione& posto);
 
     QSize area_;
     double scala_ = 1.0;
