@@ -171,7 +171,15 @@ void SchermoEsercizio::Attiva() { esegui(riga_.attiva); }
 
 void SchermoEsercizio::esegui(const Passi& passi) {
     if (passi.registro) c_.sessione.AzzeraEsercizi();
-    if (passi.avanti) avanti_->setVisible(!c_.sessione.ProsegueAutomatico);
+    if (passi.avanti) {
+        avanti_->setVisible(!c_.sessione.ProsegueAutomatico);
+        // Brought back in auto-advance mode while it waited for "avanti": with that button gone,
+        // nothing else would unlock the answer.
+        if (avanti_->isHidden() && !controlloRisposta()->isEnabled()) {
+            controlloRisposta()->setEnabled(true);
+            avanti_->setEnabled(false);
+        }
+    }
     if (passi.contatori) azzeraContatori();
     if (passi.abaco) abaco_->SvuotaAbaco();
     if (passi.titoloPalline) c_.sessione.TitoloEsercizi = kTitoloPalline;

@@ -40,6 +40,7 @@ private slots:
     void tornaDalMenuSenzaRicaricare();
     void registroPieno();
     void dietroAlMenuTieneIlSuoNumero();
+    void ripresoInAutomaticoSiSblocca();
 
 private:
     std::unique_ptr<Ambiente> a;
@@ -325,6 +326,22 @@ void TestCostruisci::dietroAlMenuTieneIlSuoNumero() {
     Bottone(s, QStringLiteral("BottoneConferma"))->click();
     QCOMPARE(s->esatti(), 1);
     QCOMPARE(a->sessione().EserciziEseguiti[1], QStringLiteral(" 47"));
+}
+
+void TestCostruisci::ripresoInAutomaticoSiSblocca() {
+    // Right in step-by-step mode, then the sheet, the menu switched to auto-advance, and back.
+    a->casuale.script({0.5, Per(3, 999)});
+    auto* s = Apri(*a, QStringLiteral("Command2"));
+    Premi(s, QStringLiteral("Bot_u"), 3);
+    Bottone(s, QStringLiteral("BottoneConferma"))->click();
+    QVERIFY(!Bottone(s, QStringLiteral("BottoneConferma"))->isEnabled());
+    Voce(s, QStringLiteral("mnuStampa"))->trigger();
+    Bottone(Attivo(*a), QStringLiteral("BottoneEsci"))->click();
+    Bottone(Attivo(*a), QStringLiteral("Option1(0)"))->click();
+    QCOMPARE(Apri(*a, QStringLiteral("Command2")), s);
+    QVERIFY(!Bottone(s, QStringLiteral("BottoneAvanti"))->isVisible());
+    QVERIFY(Bottone(s, QStringLiteral("BottoneConferma"))->isEnabled());
+    QVERIFY(!Bottone(s, QStringLiteral("BottoneAvanti"))->isEnabled());
 }
 
 QTEST_MAIN(TestCostruisci)
