@@ -65,9 +65,11 @@ SchermoEsercizio::SchermoEsercizio(const RigaCornice& riga, Contesto& contesto)
         const QRect box(riga.figurePos, QSize(975, 855));
         iconaNo_ = creaFigura(QStringLiteral("ComandoIconaNo"), QStringLiteral(":/pictures/faccia_no.svg"), box,
                               QStringLiteral("Risposta sbagliata"));
-        // Both images start visible; the laughing face lies on top, a friendlier welcome.
+        // The laughing face lies on top, a friendlier welcome; the sad one under it stays hidden
+        // too, so screen readers do not announce both verdicts before any answer.
         iconaSi_ = creaFigura(QStringLiteral("ComandoIconaSi"), QStringLiteral(":/pictures/faccia_si.svg"), box,
                               QStringLiteral("Risposta esatta"));
+        iconaNo_->hide();
     }
 
     avanti_ = creaBottoneFigura(QStringLiteral("BottoneAvanti"), QStringLiteral("avanti"),

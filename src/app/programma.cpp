@@ -1,6 +1,7 @@
 #include "app/programma.h"
 
 #include "app/applicazione.h"
+#include "app/informazioni.h"
 #include "ui/qtpiattaforma.h"
 #include "ui/scala.h"
 
@@ -12,7 +13,7 @@
 
 int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>& pronto) {
     QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Abaco"));
+    QApplication::setApplicationName(kNomeProgramma);
     InstallaSostituzioniFont();
 
     QTranslator traduzioni;

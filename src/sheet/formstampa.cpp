@@ -165,7 +165,7 @@ void formStampa::Salva() {
         !dialoghi.stop(QStringLiteral("Sovrascrivo la scheda esistente?"), kTitoloProgramma))
         return;
     if (riuscito) riuscito = SalvaScheda(*percorso, txtCD_->testo());
-    if (!riuscito) dialoghi.avvisa(QStringLiteral("Errore nel salvataggio. Per favore riprova."), kTitoloProgramma);
+    if (!riuscito) dialoghi.avvisa(QStringLiteral("Errore nel salvataggio. Per favore riprova."), kNomeProgramma);
 }
 
 void formStampa::Esci() {

@@ -1,10 +1,12 @@
 #include "ui/finestra.h"
 
+#include "app/informazioni.h"
+
 #include <QIcon>
 
 FinestraPrincipale::FinestraPrincipale(QWidget* genitore) : QStackedWidget(genitore) {
     setObjectName(QStringLiteral("FinestraPrincipale"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
-    setWindowTitle(QStringLiteral("Abaco"));
+    setWindowTitle(kNomeProgramma);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icona.svg")));
 }

@@ -358,7 +358,7 @@ void TestFormStampa::salvaFallisce() {
     }
     QCOMPARE(Chiamate(d), chiamate);
     QCOMPARE(d.chiamate.last().testo, kErrore);
-    QCOMPARE(d.chiamate.last().titolo, kTitoloProgramma);
+    QCOMPARE(d.chiamate.last().titolo, QStringLiteral("Abaco"));
     QCOMPARE(Leggi(esistente), prima);
     QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("scheda.txt")});
     // The text stays in the box for another try.
