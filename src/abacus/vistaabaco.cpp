@@ -165,23 +165,25 @@ VistaAbaco::VistaAbaco(Schermo& schermo, const GeometriaAbaco& geometria)
     }
 }
 
+void VistaAbaco::ridisegna(VistaAsta* v) {
+    v->update();
+    QAccessibleValueChangeEvent e(v, int(v->asta().conteggio()));
+    QAccessible::updateAccessibility(&e);
+}
+
 void VistaAbaco::ridisegna() {
-    for (VistaAsta* v : viste_) {
-        v->update();
-        QAccessibleValueChangeEvent e(v, int(v->asta().conteggio()));
-        QAccessible::updateAccessibility(&e);
-    }
+    for (VistaAsta* v : viste_) ridisegna(v);
 }
 
 bool VistaAbaco::AggiungiPallina(Posto posto) {
     const bool fatto = abaco_.AggiungiPallina(posto);
-    if (fatto) ridisegna();
+    if (fatto) ridisegna(vista(posto));
     return fatto;
 }
 
 bool VistaAbaco::TogliPallina(Posto posto) {
     const bool fatto = abaco_.TogliPallina(posto);
-    if (fatto) ridisegna();
+    if (fatto) ridisegna(vista(posto));
     return fatto;
 }
 

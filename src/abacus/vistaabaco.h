@@ -72,6 +72,8 @@ signals:
     void cambiato(Posto posto);
 
 private:
+    // A press changes one rod: only that one is repainted and announced.
+    void ridisegna(VistaAsta* vista);
     void ridisegna();
 
     Abaco abaco_;

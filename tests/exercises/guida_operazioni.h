@@ -48,4 +48,25 @@ inline int Suonati(const Ambiente& a, const QString& file) {
     return n;
 }
 
+// An arithmetic screen from the menu in view: the background colour, then the operation's draws.
+inline SchermoAritmetico* ApriOperazione(Ambiente& a, const char* bottone, const QList<double>& estratti) {
+    a.casuale.script({0.5});
+    a.casuale.script(estratti);
+    return qobject_cast<SchermoAritmetico*>(Apri(a, QString::fromLatin1(bottone)));
+}
+
+// Everything a refused exchange must leave alone: every rod's beads and every label but the
+// wrong-answer count.
+inline QStringList Stato(QWidget* s) {
+    QStringList stato;
+    for (auto* v : s->findChildren<VistaAsta*>()) {
+        QStringList perle;
+        for (int i : Visibili(v->asta())) perle << QString::number(i);
+        stato << v->objectName() + QLatin1Char(':') + perle.join(QLatin1Char(','));
+    }
+    for (auto* l : s->findChildren<QLabel*>())
+        if (l->objectName() != QLatin1String("EtichettaErrati")) stato << l->objectName() + QLatin1Char('=') + l->text();
+    return stato;
+}
+
 }  // namespace guida

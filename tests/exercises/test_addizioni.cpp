@@ -22,18 +22,6 @@ void Esegui(QWidget* s, const Presse& presse) {
         Premi(s, bottone, std::abs(volte), volte < 0 ? Qt::RightButton : Qt::LeftButton);
 }
 
-// Everything a refused exchange must leave alone: every rod's beads and every label.
-QStringList Stato(QWidget* s) {
-    QStringList stato;
-    for (auto* v : s->findChildren<VistaAsta*>()) {
-        QStringList perle;
-        for (int i : Visibili(v->asta())) perle << QString::number(i);
-        stato << v->objectName() + QLatin1Char(':') + perle.join(QLatin1Char(','));
-    }
-    for (const char* l : {"Label3", "Label4", "Label5", "EtichettaNumero", "EtichettaEsatti"})
-        if (auto* e = s->findChild<QLabel*>(QString::fromLatin1(l))) stato << e->text();
-    return stato;
-}
 
 }  // namespace
 
@@ -67,9 +55,7 @@ private slots:
 
 private:
     SchermoAritmetico* Apri(const char* bottone, const QList<double>& estratti) {
-        a->casuale.script({0.5});  // the background colour
-        a->casuale.script(estratti);
-        return qobject_cast<SchermoAritmetico*>(guida::Apri(*a, QString::fromLatin1(bottone)));
+        return ApriOperazione(*a, bottone, estratti);
     }
 
     std::unique_ptr<Ambiente> a;

@@ -29,19 +29,6 @@ QList<int> DaZeroA(int n) {
     return v;
 }
 
-// Everything a refused exchange must leave alone: every rod's beads and every label but the
-// wrong-answer count.
-QStringList Stato(QWidget* s) {
-    QStringList stato;
-    for (auto* v : s->findChildren<VistaAsta*>()) {
-        QStringList perle;
-        for (int i : Visibili(v->asta())) perle << QString::number(i);
-        stato << v->objectName() + QLatin1Char(':') + perle.join(QLatin1Char(','));
-    }
-    for (auto* l : s->findChildren<QLabel*>())
-        if (l->objectName() != QLatin1String("EtichettaErrati")) stato << l->objectName() + QLatin1Char('=') + l->text();
-    return stato;
-}
 
 }  // namespace
 
@@ -68,9 +55,7 @@ private slots:
 
 private:
     SchermoAritmetico* Apri(const char* bottone, const QList<double>& estratti) {
-        a->casuale.script({0.5});  // the background colour
-        a->casuale.script(estratti);
-        return qobject_cast<SchermoAritmetico*>(guida::Apri(*a, QString::fromLatin1(bottone)));
+        return ApriOperazione(*a, bottone, estratti);
     }
 
     std::unique_ptr<Ambiente> a;
