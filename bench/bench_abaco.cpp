@@ -1,9 +1,9 @@
 // The cost of a bead press through to its repaint, of "Conferma", of an exchange and of a typed
 // answer, and of the model step alone.
 
-#include "abacus/abaco.h"
-#include "abacus/esercizio.h"
-#include "ui/ambiente.h"
+#include "core/abacus/abaco.h"
+#include "screens/abacus/esercizio.h"
+#include "scripted/ambiente.h"
 #include "ui/scala.h"
 
 #include <QAbstractButton>

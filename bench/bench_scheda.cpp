@@ -1,6 +1,6 @@
 // The sheet's two text passes, each at two sizes: time should double with the input.
 
-#include "sheet/scheda.h"
+#include "core/sheet/scheda.h"
 
 #include <benchmark/benchmark.h>
 

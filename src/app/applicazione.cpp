@@ -1,12 +1,12 @@
 #include "app/applicazione.h"
 
-#include "app/avvio.h"
-#include "app/menu.h"
-#include "exercises/addizioni.h"
-#include "exercises/costruisci.h"
-#include "exercises/scrivi.h"
-#include "exercises/sottrazioni.h"
-#include "sheet/formstampa.h"
+#include "screens/avvio.h"
+#include "screens/menu.h"
+#include "screens/exercises/addizioni.h"
+#include "screens/exercises/costruisci.h"
+#include "screens/exercises/scrivi.h"
+#include "screens/exercises/sottrazioni.h"
+#include "screens/sheet/formstampa.h"
 
 void RegistraSchermi(RegistroSchermi& registro, Contesto& contesto) {
     registro.registra(QStringLiteral("FormAvvio"), [&contesto] { return new FormAvvio(contesto); });

@@ -1,7 +1,7 @@
 #pragma once
 // The composition root: the program's state, its window and its screens, on a given platform.
 
-#include "app/sessione.h"
+#include "core/sessione.h"
 #include "ui/contesto.h"
 #include "ui/finestra.h"
 #include "ui/registro.h"

@@ -1,7 +1,7 @@
 #include "app/programma.h"
 
 #include "app/applicazione.h"
-#include "app/informazioni.h"
+#include "core/informazioni.h"
 #include "ui/qtpiattaforma.h"
 #include "ui/scala.h"
 

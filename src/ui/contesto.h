@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/sessione.h"
-#include "ui/piattaforma.h"
+#include "core/sessione.h"
+#include "core/piattaforma.h"
 
 #include <functional>
 

@@ -1,6 +1,6 @@
 #include "ui/finestra.h"
 
-#include "app/informazioni.h"
+#include "core/informazioni.h"
 
 #include <QIcon>
 

@@ -1,7 +1,7 @@
 #pragma once
 // The real platform, on Qt.
 
-#include "ui/piattaforma.h"
+#include "core/piattaforma.h"
 
 #include <QHash>
 #include <QPointer>

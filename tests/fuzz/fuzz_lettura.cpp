@@ -1,7 +1,7 @@
 // libFuzzer target for the numeric reading rule: any text, any length, any code unit.
 // Besides crashes and sanitizer reports it checks three properties the screens rely on.
 
-#include "numbers/lettura.h"
+#include "core/numbers/lettura.h"
 
 #include <cmath>
 #include <cstdint>

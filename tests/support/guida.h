@@ -1,8 +1,8 @@
 #pragma once
 // Driving the program as a child would, for tests: open screens from the menu, press and type.
 
-#include "abacus/esercizio.h"
-#include "ui/ambiente.h"
+#include "screens/abacus/esercizio.h"
+#include "scripted/ambiente.h"
 #include "ui/schermo.h"
 
 #include <QAbstractButton>

@@ -2,8 +2,8 @@
 // Each part of the program adds its scenes: a file name and a function that brings the program
 // to the state worth seeing. The gallery grabs the window after each one.
 
-#include "abacus/esercizio.h"
-#include "ui/ambiente.h"
+#include "screens/abacus/esercizio.h"
+#include "scripted/ambiente.h"
 
 #include <QAbstractButton>
 

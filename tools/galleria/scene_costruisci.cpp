@@ -1,6 +1,6 @@
 #include "galleria.h"
 
-#include "abacus/esercizio.h"
+#include "screens/abacus/esercizio.h"
 
 #include <QAbstractButton>
 #include <QAction>

@@ -1,7 +1,7 @@
 #include "galleria.h"
 
-#include "abacus/esercizio.h"
-#include "numbers/parole.h"
+#include "screens/abacus/esercizio.h"
+#include "core/numbers/parole.h"
 
 #include <QAbstractButton>
 #include <QAction>

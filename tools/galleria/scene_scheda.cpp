@@ -1,6 +1,6 @@
 #include "galleria.h"
 
-#include "app/titoli.h"
+#include "core/titoli.h"
 
 #include <QAbstractButton>
 

@@ -1,9 +1,0 @@
-#include "app/informazioni.h"
-
-QString TestoInformazioni() {
-    return QStringLiteral("Progetto Abaco  \r\n") + QLatin1Char(' ') + QString(23, QLatin1Char('-')) +
-           QStringLiteral(" \r\n") + QStringLiteral(ABACO_SITO) + QStringLiteral("\r\nmail: ") +
-           QStringLiteral(ABACO_MAIL);
-}
-
-void MostraInformazioni(Dialoghi& dialoghi) { dialoghi.informa(TestoInformazioni(), kTitoloProgramma); }

@@ -1,0 +1,32 @@
+#pragma once
+// Background colours and the answer sounds.
+
+#include "core/piattaforma.h"
+
+#include <QString>
+
+#include <cstdint>
+
+// Colours are 0x00BBGGRR: blue in the high byte, red in the low byte.
+using ColoreBGR = std::uint32_t;
+
+enum class TabellaColori { Comuni, Decine, Unita };
+
+// Entry 1 to 18 of a table.
+ColoreBGR VoceTabella(TabellaColori tabella, int indice);
+// Draws an entry of the table with the program's generator.
+ColoreBGR CaricaColori(TabellaColori tabella, Casuale& casuale);
+// The shared routine of the screens that draw from the common table.
+ColoreBGR ColoreCasuale(Casuale& casuale);
+
+// The 16-colour base palette, index 0 to 15.
+ColoreBGR TavolozzaBase(int indice);
+// Start screen and menu: index 1 to 14 of the base palette, light grey replaced by olive.
+ColoreBGR ColoreMenu(Casuale& casuale);
+
+// The path of a clip in the suoni folder beside the program.
+QString PercorsoSuono(const QString& cartellaProgramma, const QString& file);
+
+void SuonoGiusto(Piattaforma& piattaforma);
+void SuonoSbagliato(Piattaforma& piattaforma);
+void suona(Piattaforma& piattaforma);

@@ -1,0 +1,260 @@
+#include "screens/abacus/esercizio.h"
+
+#include "core/informazioni.h"
+#include "core/titoli.h"
+#include "ui/registro.h"
+
+#include <QAction>
+#include <QButtonGroup>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
+
+#include <cmath>
+
+namespace {
+
+// Menu captions are spaced by a run of blanks after them.
+const QString kSpazio = QStringLiteral("        ");
+
+const QString kDomandaEsci = QStringLiteral("Vuoi tornare al menù?");
+
+// Option i of the maximum frame and its caption: (i+1)·B + (B−1), the thousands with a point.
+Intero ValoreOpzione(int base, int i) { return static_cast<Intero>((i + 1) * base + base - 1); }
+
+QString DidascaliaOpzione(int base, int i) {
+    const int v = ValoreOpzione(base, i);
+    if (v < 1000) return QString::number(v);
+    return QStringLiteral("%1.%2").arg(v / 1000).arg(v % 1000, 3, 10, QLatin1Char('0'));
+}
+
+constexpr std::array<QPoint, 9> kPostiOpzioni = {{{630, 1260}, {630, 2100}, {630, 3045},
+                                                   {2625, 1260}, {2625, 2100}, {2625, 3045},
+                                                   {4830, 1365}, {4830, 2205}, {4830, 3045}}};
+
+}  // namespace
+
+SchermoEsercizio::SchermoEsercizio(const RigaCornice& riga, Contesto& contesto)
+    : Schermo(QString::fromLatin1(riga.nome), riga.area), c_(contesto), riga_(riga) {
+    abaco_ = new VistaAbaco(*this, GeometriaDi(objectName()));
+    const Carattere titolo{QStringLiteral("Arial"), 12, true};
+    const Carattere conto{QStringLiteral("Arial"), 18, true};
+    creaEtichetta(QStringLiteral("Label1"), QStringLiteral("Esatti"), QRect(riga.esatti, QSize(735, 375)), titolo);
+    etichettaEsatti_ = creaEtichetta(QStringLiteral("EtichettaEsatti"), QStringLiteral("quantiesatti"),
+                                     QRect(riga.contoEsatti, QSize(975, 615)), conto);
+    creaEtichetta(QStringLiteral("Label2"), QStringLiteral("Errati"), QRect(riga.errati, QSize(735, 495)), titolo);
+    etichettaErrati_ = creaEtichetta(QStringLiteral("EtichettaErrati"), QStringLiteral("quantierrati"),
+                                     QRect(riga.contoErrati, QSize(855, 615)), conto);
+    for (QLabel* l : {etichettaEsatti_, etichettaErrati_}) l->setWordWrap(false);
+
+    if (riga.figure == TipoFigure::Bottoni) {
+        const QRect box(riga.figurePos, QSize(855, 750));
+        auto* si = creaBottoneFigura(QStringLiteral("ComandoIconaSi"), QString(), QStringLiteral(":/pictures/faccia_si.svg"),
+                                     box, titolo);
+        auto* no = creaBottoneFigura(QStringLiteral("ComandoIconaNo"), QString(), QStringLiteral(":/pictures/faccia_no.svg"),
+                                     box, titolo);
+        for (QToolButton* b : {si, no}) b->setFocusPolicy(Qt::NoFocus);
+        si->setAccessibleName(QStringLiteral("Risposta esatta"));
+        no->setAccessibleName(QStringLiteral("Risposta sbagliata"));
+        si->hide();
+        iconaSi_ = si;
+        iconaNo_ = no;
+    } else {
+        const QRect box(riga.figurePos, QSize(975, 855));
+        iconaNo_ = creaFigura(QStringLiteral("ComandoIconaNo"), QStringLiteral(":/pictures/faccia_no.svg"), box,
+                              QStringLiteral("Risposta sbagliata"));
+        // The laughing face lies on top, a friendlier welcome; the sad one under it stays hidden
+        // too, so screen readers do not announce both verdicts before any answer.
+        iconaSi_ = creaFigura(QStringLiteral("ComandoIconaSi"), QStringLiteral(":/pictures/faccia_si.svg"), box,
+                              QStringLiteral("Risposta esatta"));
+        iconaNo_->hide();
+    }
+
+    avanti_ = creaBottoneFigura(QStringLiteral("BottoneAvanti"), QStringLiteral("avanti"),
+                                QStringLiteral(":/pictures/avanti.svg"), riga.avanti,
+                                {QStringLiteral("Arial"), 14.25, true});
+    avanti_->setEnabled(riga.avantiAbilitato);
+    avanti_->hide();
+    connect(avanti_, &QToolButton::clicked, this, &SchermoEsercizio::avantiPremuto);
+
+    creaMenu();
+    if (riga.baseMassimo) creaCorniceMassimo();
+}
+
+void SchermoEsercizio::creaMenu() {
+    QMenuBar* barra = barraMenu();
+    for (VoceMenu voce : riga_.menu) {
+        switch (voce) {
+            case VoceMenu::Azzera: {
+                QAction* a = barra->addAction(QStringLiteral("Azzera conteggio") + kSpazio);
+                a->setObjectName(QStringLiteral("MenuAzzera"));
+                connect(a, &QAction::triggered, this, [this] {
+                    azzeraContatori();
+                });
+                break;
+            }
+            case VoceMenu::Massimo: {
+                QAction* a = barra->addAction(QString::fromLatin1(riga_.didascaliaMassimo) + kSpazio);
+                a->setObjectName(QStringLiteral("mnuMassimo"));
+                connect(a, &QAction::triggered, this, [this] {
+                    posiziona(corniceMassimo_, QRect(QPoint(0, 0), corniceMassimo_->property("twips").toSize()));
+                    corniceMassimo_->show();
+                    corniceMassimo_->raise();
+                });
+                break;
+            }
+            case VoceMenu::Numeri: {
+                QMenu* numeri = barra->addMenu(QStringLiteral("Numeri") + kSpazio);
+                numeri->setObjectName(QStringLiteral("MenuNumero"));
+                menuParole_ = numeri->addAction(QStringLiteral("in parole"));
+                menuParole_->setObjectName(QStringLiteral("MenuParole"));
+                menuCifre_ = numeri->addAction(QStringLiteral("in cifre"));
+                menuCifre_->setObjectName(QStringLiteral("MenuCifre"));
+                connect(menuParole_, &QAction::triggered, this, [this] { SceltaNumeri(false); });
+                connect(menuCifre_, &QAction::triggered, this, [this] { SceltaNumeri(true); });
+                break;
+            }
+            case VoceMenu::Stampa: {
+                QAction* a = barra->addAction(QStringLiteral("Stampa esercizi eseguiti") + kSpazio);
+                a->setObjectName(QStringLiteral("mnuStampa"));
+                // The sheet opens over this screen, which stays open behind it.
+                a->setEnabled(c_.registro.registrato(QStringLiteral("formStampa")));
+                connect(a, &QAction::triggered, this, [this] { c_.registro.Mostra(QStringLiteral("formStampa")); });
+                break;
+            }
+            case VoceMenu::Informazioni: {
+                QAction* a = barra->addAction(QStringLiteral("Informazioni") + kSpazio);
+                a->setObjectName(QStringLiteral("MenuInformazioni"));
+                connect(a, &QAction::triggered, this, [this] { MostraInformazioni(c_.piattaforma.dialoghi); });
+                break;
+            }
+            case VoceMenu::Esci: {
+                QAction* a = barra->addAction(QStringLiteral("Esci"));
+                a->setObjectName(QStringLiteral("mnuEsci"));
+                connect(a, &QAction::triggered, this, &SchermoEsercizio::esci);
+                break;
+            }
+        }
+    }
+}
+
+void SchermoEsercizio::creaCorniceMassimo() {
+    // The frame is as large as the layout has it, but never beyond the screen's design area.
+    const QSize twips(std::min(11355, riga_.area.width()), std::min(7890, riga_.area.height()));
+    corniceMassimo_ = new QGroupBox(QStringLiteral("Scegli il numero massimo entro il quale lavorare"), tela());
+    corniceMassimo_->setObjectName(QStringLiteral("CorniceNumeroMassimo"));
+    corniceMassimo_->setProperty("twips", twips);
+    corniceMassimo_->setAutoFillBackground(true);
+    impostaCarattere(corniceMassimo_, {QStringLiteral("Arial"), 14.25, true});
+    posiziona(corniceMassimo_, QRect(QPoint(0, 0), twips));
+    corniceMassimo_->hide();
+    opzioniMassimo_ = new QButtonGroup(this);
+    for (int i = 0; i < 9; ++i) {
+        auto* o = creaOpzione(QStringLiteral("OpzioneNumeroMassimo(%1)").arg(i), DidascaliaOpzione(riga_.baseMassimo, i),
+                              QRect(kPostiOpzioni[i], QSize(1590, 330)), {QStringLiteral("Arial"), 20.25, true},
+                              corniceMassimo_);
+        opzioniMassimo_->addButton(o, i);
+    }
+    // A click applies even the option already marked: it is the frame's only way to close.
+    connect(opzioniMassimo_, &QButtonGroup::idClicked, this, &SchermoEsercizio::sceltoMassimo);
+}
+
+void SchermoEsercizio::sceltoMassimo(int indice) {
+    c_.sessione.NumeroMassimo = ValoreOpzione(riga_.baseMassimo, indice);
+    NuovoEsercizio();
+    corniceMassimo_->hide();
+}
+
+void SchermoEsercizio::Carica() { esegui(riga_.apri); }
+
+void SchermoEsercizio::Attiva() { esegui(riga_.attiva); }
+
+void SchermoEsercizio::esegui(const Passi& passi) {
+    if (passi.registro) c_.sessione.AzzeraEsercizi();
+    if (passi.avanti) {
+        avanti_->setVisible(!c_.sessione.ProsegueAutomatico);
+        // Brought back in auto-advance mode while it waited for "avanti": with that button gone,
+        // nothing else would unlock the answer.
+        if (avanti_->isHidden() && !controlloRisposta()->isEnabled()) {
+            controlloRisposta()->setEnabled(true);
+            avanti_->setEnabled(false);
+        }
+    }
+    if (passi.contatori) azzeraContatori();
+    if (passi.abaco) abaco_->SvuotaAbaco();
+    if (passi.titoloPalline) c_.sessione.TitoloEsercizi = kTitoloPalline;
+    if (passi.massimo) c_.sessione.NumeroMassimo = passi.massimo;
+    Passo(passi);
+    if (passi.nuovo) NuovoEsercizio();
+}
+
+void SchermoEsercizio::azzeraContatori() {
+    if (riga_.contatoriPropri) {
+        esattiLocali_ = 0;
+        erratiLocali_ = 0;
+    } else {
+        c_.sessione.ContaEsatti = 0;
+        c_.sessione.ContaErrati = 0;
+    }
+    etichettaEsatti_->setText(QStringLiteral("0"));
+    etichettaErrati_->setText(QStringLiteral("0"));
+}
+
+void SchermoEsercizio::SegnaGiusto() {
+    iconaSi_->show();
+    iconaNo_->hide();
+    Incrementa(riga_.contatoriPropri ? esattiLocali_ : c_.sessione.ContaEsatti);
+    etichettaEsatti_->setText(TestoNumero(esatti()));
+    SuonoGiusto(c_.piattaforma);
+}
+
+void SchermoEsercizio::SegnaSbagliato(AvvisoErrore avviso) {
+    iconaSi_->hide();
+    iconaNo_->show();
+    Incrementa(riga_.contatoriPropri ? erratiLocali_ : c_.sessione.ContaErrati);
+    etichettaErrati_->setText(TestoNumero(errati()));
+    if (avviso == AvvisoErrore::Bip)
+        c_.piattaforma.suoni.beep();
+    else
+        SuonoSbagliato(c_.piattaforma);
+}
+
+bool SchermoEsercizio::ProseguiDopoGiusto() {
+    if (!avanti_->isHidden()) {
+        avanti_->setEnabled(true);
+        controlloRisposta()->setEnabled(false);
+        return false;
+    }
+    NuovoEsercizio();
+    return true;
+}
+
+void SchermoEsercizio::Registra(const QString& voce) { c_.sessione.AggiungiEsercizio(voce); }
+
+void SchermoEsercizio::avantiPremuto() {
+    controlloRisposta()->setEnabled(true);
+    avanti_->setEnabled(false);
+    NuovoEsercizio();
+}
+
+void SchermoEsercizio::esci() {
+    if (!c_.piattaforma.dialoghi.domanda(kDomandaEsci, kTitoloProgramma)) return;
+    c_.registro.Mostra(QStringLiteral("FormMenu"));
+    c_.registro.Chiudi(objectName());
+}
+
+void SchermoEsercizio::NuovoColore() {
+    impostaSfondo(ColoreVB(CaricaColori(riga_.colori, c_.piattaforma.casuale)));
+}
+
+Intero SchermoEsercizio::Massimo() const {
+    return std::clamp<Intero>(c_.sessione.NumeroMassimo, 1, riga_.massimoLivello);
+}
+
+void SchermoEsercizio::DaiFuoco(QWidget* controllo) {
+    if (controllo && controllo->isEnabled() && !controllo->isHidden()) controllo->setFocus();
+}
+
+QString SchermoEsercizio::TestoNumero(int n) { return QLatin1Char(' ') + QString::number(n); }

@@ -1,0 +1,91 @@
+#pragma once
+// The frame every exercise screen shares: counters, faces, "avanti" with the auto-advance rule,
+// the menu bar, the maximum-number choice, opening and activation. A screen adds its exercise:
+// its controls, NuovoEsercizio, its answer check and its log entry.
+
+#include "screens/abacus/cornice.h"
+#include "screens/abacus/vistaabaco.h"
+#include "ui/contesto.h"
+#include "ui/schermo.h"
+
+#include <array>
+
+class QAction;
+class QButtonGroup;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QToolButton;
+
+class SchermoEsercizio : public Schermo {
+    Q_OBJECT
+public:
+    SchermoEsercizio(const RigaCornice& riga, Contesto& contesto);
+
+    // Draws and shows a new exercise.
+    virtual void NuovoEsercizio() = 0;
+
+    void Carica() override;  // ApriSchermo
+    void Attiva() override;  // AttivaSchermo
+
+    const RigaCornice& cornice() const { return riga_; }
+    // The abacus on this screen (tests and the gallery read and fill it).
+    VistaAbaco& abaco() const { return *abaco_; }
+    Intero esatti() const { return riga_.contatoriPropri ? esattiLocali_ : c_.sessione.ContaEsatti; }
+    Intero errati() const { return riga_.contatoriPropri ? erratiLocali_ : c_.sessione.ContaErrati; }
+
+protected:
+    // The control that takes the answer: locked while the screen waits for "avanti".
+    virtual QWidget* controlloRisposta() const = 0;
+    // Build screens: "in parole" / "in cifre" from the "Numeri" menu.
+    virtual void SceltaNumeri(bool /*inCifre*/) {}
+    // Opening and activation steps particular to a screen, run after the frame's own
+    // and before the new exercise.
+    virtual void Passo(const Passi& /*passi*/) {}
+
+    // How a wrong try is heard: the wrong-answer clip, or the system beep some screens give
+    // for a refused exchange.
+    enum class AvvisoErrore { Suono, Bip };
+
+    void SegnaGiusto();
+    void SegnaSbagliato(AvvisoErrore avviso = AvvisoErrore::Suono);
+    // After a right answer: locks the answer and waits for "avanti", or goes on at once.
+    // Returns true when it went on to a new exercise.
+    bool ProseguiDopoGiusto();
+    // Logs a right answer (a full log keeps what it has; the answer still counts).
+    void Registra(const QString& voce);
+
+    // The background for a new exercise, from the screen's colour table.
+    void NuovoColore();
+    // The bound for random numbers: the chosen maximum, never beyond what the rods can show.
+    Intero Massimo() const;
+    // Focus to a control only when it can take it.
+    static void DaiFuoco(QWidget* controllo);
+    // A number as labels and log entries write it: one blank, then the digits.
+    static QString TestoNumero(int n);
+
+    Contesto& c_;
+    VistaAbaco* abaco_ = nullptr;
+    QToolButton* avanti_ = nullptr;
+    QWidget* iconaSi_ = nullptr;
+    QWidget* iconaNo_ = nullptr;
+    QAction* menuParole_ = nullptr;
+    QAction* menuCifre_ = nullptr;
+
+private:
+    void esegui(const Passi& passi);
+    void creaMenu();
+    void creaCorniceMassimo();
+    void azzeraContatori();
+    void avantiPremuto();
+    void sceltoMassimo(int indice);
+    void esci();
+
+    const RigaCornice& riga_;
+    Intero esattiLocali_ = 0;
+    Intero erratiLocali_ = 0;
+    QLabel* etichettaEsatti_ = nullptr;
+    QLabel* etichettaErrati_ = nullptr;
+    QGroupBox* corniceMassimo_ = nullptr;
+    QButtonGroup* opzioniMassimo_ = nullptr;
+};

@@ -1,0 +1,34 @@
+#include "screens/avvio.h"
+
+#include "core/coloriesuoni.h"
+#include "ui/registro.h"
+
+#include <QLabel>
+#include <QToolButton>
+
+FormAvvio::FormAvvio(Contesto& contesto) : Schermo(QStringLiteral("FormAvvio"), QSize(10515, 8355)), c_(contesto) {
+    const Carattere comic{QStringLiteral("Comic Sans MS"), 18, true};
+    creaEtichetta(QStringLiteral("Label2(1)"), QStringLiteral("Esercitazioni matematiche"), QRect(1920, 240, 4935, 855),
+                  comic);
+    creaEtichetta(QStringLiteral("Label2(0)"), QStringLiteral("Uso dell'abaco "), QRect(600, 1320, 7575, 1815),
+                  {comic.famiglia, 48, true}, Qt::AlignCenter);
+    creaEtichetta(QStringLiteral("Label2(2)"), QStringLiteral(" stampa esercizi eseguiti"),
+                  QRect(840, 3600, 6855, 1095), {comic.famiglia, 27.75, true}, Qt::AlignCenter);
+    auto* avvio = creaBottoneFigura(QStringLiteral("BottoneAvvio"), QStringLiteral("Avvio"),
+                                    QStringLiteral(":/pictures/avvio.svg"), QRect(2160, 4995, 4425, 1425),
+                                    {comic.famiglia, 24, true});
+    // The figure stands beside the caption, as tall as the button.
+    avvio->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
+    impostaFigura(avvio, QStringLiteral(":/pictures/avvio.svg"));
+    connect(avvio, &QToolButton::clicked, this, &FormAvvio::avvia);
+}
+
+void FormAvvio::Carica() {
+    c_.sessione.ProsegueAutomatico = false;
+    impostaSfondo(ColoreVB(ColoreMenu(c_.piattaforma.casuale)));
+}
+
+void FormAvvio::avvia() {
+    c_.registro.Mostra(QStringLiteral("FormMenu"));
+    c_.registro.Chiudi(objectName());
+}

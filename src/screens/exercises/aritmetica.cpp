@@ -1,0 +1,239 @@
+#include "screens/exercises/aritmetica.h"
+
+#include "screens/exercises/estrazione.h"
+#include "core/numbers/lettura.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QToolButton>
+
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// A rule that keeps drawing until it likes what it drew gives up after this many tries and takes
+// a fixed choice instead, so a generator stuck on one value can never hang the screen. With real
+// draws the worst case needs a hundred misses in a row at one chance in two.
+constexpr int kTentativi = 100;
+
+// The total's digits a, b, then the first number's digits x < a and y < b (0 for a digit 0), so the
+// two numbers add up place by place without reaching ten. Totals 1, 10 and 11 leave no first
+// number of at least 1: another total is drawn for them.
+Operazione SenzaCambio(Casuale& casuale) {
+    int a = 9;
+    int b = 9;
+    for (int i = 0; i < kTentativi; ++i) {
+        const int da = Estrai(casuale, 10);
+        const int u = Estrai(casuale, 10);
+        if (da > 1 || u > 1) {
+            a = da;
+            b = u;
+            break;
+        }
+    }
+    // Halves of the digits: at least 1 in a place where the total has 2 or more.
+    int x = a / 2;
+    int y = b / 2;
+    for (int i = 0; i < kTentativi; ++i) {
+        const int dx = Estrai(casuale, a);
+        const int dy = Estrai(casuale, b);
+        if (dx > 0 || dy > 0) {
+            x = dx;
+            y = dy;
+            break;
+        }
+    }
+    const int totale = 10 * a + b;
+    const int primo = 10 * x + y;
+    return {Intero(totale), Intero(primo), Intero(totale - primo)};
+}
+
+}  // namespace
+
+Operazione EstraiOperazione(Estrazione estrazione, Casuale& casuale) {
+    switch (estrazione) {
+        case Estrazione::SenzaCambio: return SenzaCambio(casuale);
+        case Estrazione::Decine: {
+            const int totale = Estrai(casuale, 89) + 10;
+            const int primo = Estrai(casuale, totale - 10) + 5;
+            return {Intero(totale), Intero(primo), Intero(totale - primo)};
+        }
+        case Estrazione::Centinaia: {
+            const int totale = Estrai(casuale, 999) + 1;
+            const int primo = Estrai(casuale, totale);
+            return {Intero(totale), Intero(primo), Intero(totale - primo)};
+        }
+    }
+    return {};
+}
+
+namespace {
+
+// The system's window colour and its text: what the count labels and the white instruction
+// box stand on, whatever the screen's background.
+void SuColoreFinestra(QLabel* l) {
+    const QPalette sistema = QGuiApplication::palette();
+    QPalette p = l->palette();
+    p.setColor(QPalette::Window, sistema.color(QPalette::Base));
+    p.setColor(QPalette::WindowText, sistema.color(QPalette::Text));
+    l->setPalette(p);
+    l->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+SchermoAritmetico::SchermoAritmetico(const RigaAritmetica& riga, const QString& segno, const QString& figuraCambio,
+                                     Contesto& contesto)
+    : SchermoEsercizio(*CorniceDi(QString::fromLatin1(riga.nome)), contesto), riga_(riga), segno_(segno) {
+    numero_ = creaEtichetta(QStringLiteral("EtichettaNumero"), QString(), QRect(240, 240, 3495, 615),
+                            {QStringLiteral("MS Sans Serif"), 18, true});
+    numero_->setWordWrap(false);
+
+    risposta_ = new CasellaRisposta(nullptr, CasellaRisposta::Invio::Rilascio, tela());
+    risposta_->setObjectName(QStringLiteral("Text1"));
+    risposta_->setAccessibleName(QStringLiteral("Risultato"));
+    if (riga.rispostaCentrata) risposta_->setAlignment(Qt::AlignCenter);
+    impostaCarattere(risposta_, {QStringLiteral("Arial"), 18, true});
+    posiziona(risposta_, riga.risposta);
+    risposta_->hide();
+    connect(risposta_, &CasellaRisposta::invio, this, &SchermoAritmetico::invio);
+
+    if (riga.istruzione.nome) {
+        istruzione_ = creaEtichetta(QString::fromLatin1(riga.istruzione.nome), QString(), riga.istruzione.twips,
+                                    riga.istruzione.carattere);
+        istruzione_->setFrameStyle(QFrame::Box | QFrame::Plain);
+        if (riga.istruzione.bianca) SuColoreFinestra(istruzione_);
+    }
+
+    const Carattere conto{QStringLiteral("Arial"), 12, true};
+    const std::array<std::pair<const char*, QRect>, 3> conti = {
+        {{"Label3", riga.contoU}, {"Label4", riga.contoDa}, {"Label5", riga.contoH}}};
+    for (std::size_t i = 0; i < conti.size(); ++i) {
+        if (conti[i].second.isEmpty()) continue;
+        conti_[i] = creaEtichetta(QString::fromLatin1(conti[i].first), QString(), conti[i].second, conto);
+        conti_[i]->setWordWrap(false);
+        SuColoreFinestra(conti_[i]);
+    }
+
+    const Carattere piccolo{QStringLiteral("MS Sans Serif"), 8.25, true};
+    if (!riga.cambio.isEmpty()) {
+        cambio_ = creaBottoneFigura(QStringLiteral("BottoneCambio"), QStringLiteral("Cambio"), figuraCambio,
+                                    riga.cambio, piccolo);
+        connect(cambio_, &QToolButton::clicked, this, [this] { cambio(Posto::U, cambio_); });
+    }
+    if (!riga.cambio2.isEmpty()) {
+        cambio2_ = creaBottoneFigura(QStringLiteral("BottoneCambio2"), QStringLiteral("Cambio"), figuraCambio,
+                                     riga.cambio2, piccolo);
+        connect(cambio2_, &QToolButton::clicked, this, [this] { cambio(Posto::Da, cambio2_); });
+    }
+
+    auto* ricomincia = creaBottoneFigura(QStringLiteral("Bot_ricomincia"), QStringLiteral("Ricomincia"),
+                                         QStringLiteral(":/pictures/cestino.svg"), riga.ricomincia,
+                                         {QStringLiteral("Arial"), 14.25, true});
+    connect(ricomincia, &QToolButton::clicked, this, &SchermoAritmetico::ricomincia);
+
+    connect(abaco_, &VistaAbaco::cambiato, this, [this] {
+        AggiornaConti();
+        Controlla();
+    });
+}
+
+QWidget* SchermoAritmetico::controlloRisposta() const { return risposta_; }
+
+QLineEdit* SchermoAritmetico::risposta() const { return risposta_; }
+
+void SchermoAritmetico::NuovoEsercizio() {
+    // A new exercise always starts with the box enabled and hidden and "avanti" waiting.
+    risposta_->setEnabled(true);
+    risposta_->hide();
+    fase_ = 1;
+    avanti_->setEnabled(false);
+    NuovoColore();
+    abaco_->SvuotaAbaco();
+    op_ = EstraiOperazione(riga_.estrazione, c_.piattaforma.casuale);
+    scriviOperandi();
+    abilitaCambi();
+    const auto s = Scritta();
+    numero_->setText(TestoNumero(s[0]) + segno_ + TestoNumero(s[1]) + QStringLiteral(" = "));
+    AggiornaConti();
+    Istruisci(PrimaIstruzione());
+}
+
+void SchermoAritmetico::Attiva() {
+    SchermoEsercizio::Attiva();
+    // Another screen may have drawn in between: the program's operands are this screen's again.
+    scriviOperandi();
+}
+
+void SchermoAritmetico::scriviOperandi() {
+    c_.sessione.NumeroTotale = op_.totale;
+    c_.sessione.PrimoNumero = op_.primo;
+    c_.sessione.SecondoNumero = op_.secondo;
+}
+
+void SchermoAritmetico::abilitaCambi() {
+    for (QToolButton* b : {cambio_, cambio2_})
+        if (b) b->setEnabled(true);
+}
+
+void SchermoAritmetico::AggiornaConti() {
+    const std::array<Posto, 3> posti = {Posto::U, Posto::Da, Posto::H};
+    for (std::size_t i = 0; i < posti.size(); ++i)
+        if (conti_[i]) conti_[i]->setText(TestoNumero(abaco_->Conteggio(posti[i])));
+}
+
+void SchermoAritmetico::Istruisci(const QString& testo) {
+    if (istruzione_) istruzione_->setText(testo);
+}
+
+void SchermoAritmetico::SuonaFase() { suona(c_.piattaforma); }
+
+void SchermoAritmetico::ApriRisposta() {
+    risposta_->clear();
+    risposta_->show();
+    DaiFuoco(risposta_);
+}
+
+bool SchermoAritmetico::ComeCifre() const {
+    const auto& aste = abaco_->modello().aste();
+    return std::all_of(aste.begin(), aste.end(), [](const Asta& a) { return a.conteggio() <= 9; });
+}
+
+QString SchermoAritmetico::Componi(const char* modello, int n) {
+    const QString testo = QString::fromUtf8(modello);
+    return testo.contains(QLatin1String("%1")) ? testo.arg(TestoNumero(n)) : testo;
+}
+
+void SchermoAritmetico::cambio(Posto asta, QToolButton* bottone) {
+    if (Cambia(asta) != EsitoCambio::Fatto) {
+        // Too few beads to exchange, or no room for the result: a wrong try that changes nothing.
+        SegnaSbagliato(riga_.bipCambio ? AvvisoErrore::Bip : AvvisoErrore::Suono);
+        return;
+    }
+    bottone->setEnabled(false);  // one exchange per button and exercise
+    AggiornaConti();
+    DopoCambio();
+}
+
+void SchermoAritmetico::ricomincia() {
+    fase_ = 1;
+    abaco_->SvuotaAbaco();
+    AggiornaConti();
+    abilitaCambi();
+    Ricomincia();
+}
+
+void SchermoAritmetico::invio() {
+    const QString testo = risposta_->text();
+    if (testo.isEmpty()) return;
+    const auto s = Scritta();
+    if (!NumeroLettoUguale(testo, s[2])) {
+        SegnaSbagliato();  // the text stays for the child to correct
+        return;
+    }
+    Registra(TestoNumero(s[0]) + segno_ + TestoNumero(s[1]) + QStringLiteral(" = ") + TestoNumero(s[2]));
+    SegnaGiusto();
+    ProseguiDopoGiusto();
+}

@@ -1,0 +1,117 @@
+#pragma once
+// What the addition and subtraction screens share: an operation drawn by the screen's rule and
+// written out, the count labels under the rods, the exchange buttons, "Ricomincia", and the answer
+// box judged on the release of Enter against the drawn result, never against the abacus.
+
+#include "screens/abacus/esercizio.h"
+#include "screens/exercises/casella.h"
+
+#include <QLineEdit>
+
+#include <array>
+
+class QLabel;
+class QToolButton;
+
+// The three numbers of an operation as the program state keeps them: the addends and their sum,
+// or the difference, the subtrahend and the minuend.
+struct Operazione {
+    Intero totale = 0;
+    Intero primo = 0;
+    Intero secondo = 0;
+};
+
+enum class Estrazione {
+    SenzaCambio,  // digit by digit: no place ever needs an exchange
+    Decine,       // total 10 to 98, first number 5 to total − 6 (5 when the total is 10)
+    Centinaia,    // total 1 to 999, first number 0 to total − 1
+};
+
+// Draws an operation: totale = primo + secondo, each from 0 to 999 and never negative.
+Operazione EstraiOperazione(Estrazione estrazione, Casuale& casuale);
+
+// The boxed instruction that leads the child.
+struct Istruzione {
+    const char* nome = nullptr;  // nullptr: the screen has none
+    QRect twips;
+    Carattere carattere;
+    bool bianca = true;  // white, or the screen's background showing through
+};
+
+// What the addition and subtraction screens have in common and may differ in.
+struct RigaAritmetica {
+    const char* nome;
+    Estrazione estrazione;
+    bool fasi;  // guided steps, each announced in the instruction box with the step chime
+    QRect risposta;
+    bool rispostaCentrata;
+    Istruzione istruzione;
+    QRect contoU, contoDa, contoH;  // Label3, Label4, Label5 (empty: no such rod)
+    QRect cambio;                   // BottoneCambio, between the units and the tens
+    QRect cambio2;                  // BottoneCambio2, between the tens and the hundreds (empty: none)
+    bool bipCambio;                 // a refused exchange beeps instead of playing the wrong-answer clip
+    QRect ricomincia;
+};
+
+class SchermoAritmetico : public SchermoEsercizio {
+    Q_OBJECT
+public:
+    // segno: " + " or " - "; figuraCambio: the picture of the exchange buttons.
+    SchermoAritmetico(const RigaAritmetica& riga, const QString& segno, const QString& figuraCambio,
+                      Contesto& contesto);
+
+    void NuovoEsercizio() final;
+    void Attiva() override;
+
+    const Operazione& operazione() const { return op_; }
+
+protected:
+    QWidget* controlloRisposta() const override;
+
+    // The operation as it is written: first term, second term, result (the expected answer).
+    virtual std::array<int, 3> Scritta() const = 0;
+    // The instruction that starts an exercise (empty: none).
+    virtual QString PrimaIstruzione() const = 0;
+    // The check after a rod button changed a count.
+    virtual void Controlla() = 0;
+    // The exchange of a button, named by the lower of its two rods.
+    virtual EsitoCambio Cambia(Posto asta) = 0;
+    virtual void DopoCambio() {}
+    // "Ricomincia" after the abacus is empty and the exchange buttons are enabled again.
+    virtual void Ricomincia() = 0;
+
+    const RigaAritmetica& riga() const { return riga_; }
+    Intero Fase() const { return fase_; }
+    void ImpostaFase(Intero fase) { fase_ = fase; }
+    // The instruction box shows the text (a screen without one ignores it).
+    void Istruisci(const QString& testo);
+    // The step chime.
+    void SuonaFase();
+    // The answer box emptied and shown, with the focus when it can take it.
+    void ApriRisposta();
+    // No rod holds ten beads or more: the abacus reads as digits.
+    bool ComeCifre() const;
+    void AggiornaConti();
+    QLineEdit* risposta() const;
+
+    // A template with %1 filled by the text of n.
+    static QString Componi(const char* modello, int n);
+
+private:
+    void cambio(Posto asta, QToolButton* bottone);
+    void ricomincia();
+    void invio();
+    void abilitaCambi();
+    void scriviOperandi();
+
+    const RigaAritmetica& riga_;
+    const QString segno_;
+    Operazione op_;
+    Intero fase_ = 1;
+    QLabel* numero_ = nullptr;
+    CasellaRisposta* risposta_ = nullptr;
+    QLabel* istruzione_ = nullptr;
+    std::array<QLabel*, 3> conti_{};  // units, tens, hundreds
+    QToolButton* cambio_ = nullptr;
+    QToolButton* cambio2_ = nullptr;
+};

@@ -1,0 +1,115 @@
+#include "screens/exercises/costruisci.h"
+
+#include "screens/exercises/estrazione.h"
+#include "core/numbers/parole.h"
+#include "ui/registro.h"
+
+#include <QAction>
+#include <QLabel>
+#include <QToolButton>
+
+#include <array>
+
+namespace {
+
+const Carattere kSansSerif18{QStringLiteral("MS Sans Serif"), 18, true};
+
+const std::array<RigaCostruisci, 4> kRighe = {{
+    {"Form4", {360, 120, 6135, 615}, kSansSerif18, {7200, 3840, 1905, 990}, {7245, 2760, 1905, 990}, {}, true,
+     MenuNumeri::Nessuno, false},
+    {"Form99a", {240, 240, 6135, 615}, kSansSerif18, {6600, 4200, 1905, 975}, {6600, 3000, 1905, 990},
+     {240, 7080, 6015, 255}, false, MenuNumeri::SenzaSpunta, false},
+    {"Form999a", {210, 210, 6870, 615}, {QStringLiteral("Arial"), 14.25, true}, {7080, 4440, 1905, 975},
+     {7080, 3240, 1905, 975}, {360, 6600, 6015, 255}, false, MenuNumeri::ConSpunta, false},
+    {"F9999a", {120, 240, 6975, 615}, {QStringLiteral("Arial"), 12, true}, {7320, 4200, 1905, 975},
+     {7350, 2880, 1905, 975}, {360, 6720, 6015, 255}, false, MenuNumeri::ConSpunta, true},
+}};
+
+}  // namespace
+
+Costruisci::Costruisci(const RigaCostruisci& riga, Contesto& contesto)
+    : SchermoEsercizio(*CorniceDi(QString::fromLatin1(riga.nome)), contesto), riga_(riga) {
+    const Carattere bottoni{QStringLiteral("Arial"), 14.25, true};
+    numero_ = creaEtichetta(QStringLiteral("EtichettaNumero"), QStringLiteral("Forma il numero"), riga.etichettaNumero,
+                            riga.carattereNumero);
+    numero_->setWordWrap(false);
+    conferma_ = creaBottoneFigura(QStringLiteral("BottoneConferma"), QStringLiteral("Conferma"),
+                                  QStringLiteral(":/pictures/conferma.svg"), riga.conferma, bottoni);
+    connect(conferma_, &QToolButton::clicked, this, &Costruisci::conferma);
+    auto* ricomincia = creaBottoneFigura(QStringLiteral("Bot_ricomincia"), QStringLiteral("Ricomincia"),
+                                         QStringLiteral(":/pictures/cestino.svg"), riga.ricomincia, bottoni);
+    // Only the beads go: the number, the counters and the buttons stay.
+    connect(ricomincia, &QToolButton::clicked, abaco_, &VistaAbaco::SvuotaAbaco);
+    if (!riga.suggerimento.isEmpty())
+        creaEtichetta(QStringLiteral("LabelSuggerimento"), kSuggerimentoAste, riga.suggerimento,
+                      {QStringLiteral("MS Sans Serif"), 8.25, true});
+    if (menuParole_) {
+        const bool spunte = riga.numeri == MenuNumeri::ConSpunta;
+        menuParole_->setCheckable(spunte);
+        menuCifre_->setCheckable(spunte);
+        aggiornaSpunte();
+    }
+}
+
+QWidget* Costruisci::controlloRisposta() const { return conferma_; }
+
+void Costruisci::Attiva() {
+    SchermoEsercizio::Attiva();
+    // Back from behind the menu: the number on show is this screen's, whatever others drew since.
+    c_.sessione.NumeroCorrente = corrente_;
+}
+
+void Costruisci::Passo(const Passi& passi) {
+    if (!passi.parole) return;
+    mostraInCifre_ = false;
+    aggiornaSpunte();
+}
+
+void Costruisci::aggiornaSpunte() {
+    if (!menuParole_ || riga_.numeri != MenuNumeri::ConSpunta) return;
+    menuParole_->setChecked(!mostraInCifre_);
+    menuCifre_->setChecked(mostraInCifre_);
+}
+
+void Costruisci::SceltaNumeri(bool inCifre) {
+    if (riga_.numeri == MenuNumeri::ConSpunta && inCifre == mostraInCifre_) {
+        aggiornaSpunte();  // choosing the checked item changes nothing
+        return;
+    }
+    mostraInCifre_ = inCifre;
+    aggiornaSpunte();
+    NuovoEsercizio();
+}
+
+QString Costruisci::inCifre(int n) const {
+    const QString quattro(4, QLatin1Char(' '));
+    if (!riga_.cifreRaggruppate) return quattro + TestoNumero(n);
+    QString cifre = QString::number(n);
+    const QString separatore = c_.piattaforma.orologio.locale().groupSeparator();
+    for (int i = cifre.size() - 3; i > 0; i -= 3) cifre.insert(i, separatore);
+    return quattro + cifre;
+}
+
+void Costruisci::NuovoEsercizio() {
+    NuovoColore();
+    abaco_->SvuotaAbaco();
+    corrente_ = static_cast<Intero>(riga_.daZero ? Estrai(c_.piattaforma.casuale, 10)
+                                                 : Estrai(c_.piattaforma.casuale, Massimo()) + 1);
+    c_.sessione.NumeroCorrente = corrente_;
+    numero_->setText(mostraInCifre_ ? inCifre(corrente_) : NumeroInLettere(corrente_));
+}
+
+void Costruisci::conferma() {
+    if (abaco_->ValoreAbaco() != corrente_) {
+        SegnaSbagliato();
+        return;
+    }
+    Registra(TestoNumero(corrente_));
+    SegnaGiusto();
+    ProseguiDopoGiusto();
+}
+
+void RegistraCostruisci(RegistroSchermi& registro, Contesto& contesto) {
+    for (const RigaCostruisci& riga : kRighe)
+        registro.registra(QString::fromLatin1(riga.nome), [&riga, &contesto] { return new Costruisci(riga, contesto); });
+}

@@ -1,0 +1,54 @@
+#pragma once
+// Build the number: a number shown in words or digits is built bead by bead and confirmed.
+
+#include "screens/abacus/esercizio.h"
+
+class QLabel;
+class QToolButton;
+class RegistroSchermi;
+
+enum class MenuNumeri {
+    Nessuno,      // always in words
+    SenzaSpunta,  // each choice draws a new number
+    ConSpunta,    // the checked choice does nothing
+};
+
+// What differs between the four build-the-number screens.
+struct RigaCostruisci {
+    const char* nome;
+    QRect etichettaNumero;
+    Carattere carattereNumero;
+    QRect conferma;
+    QRect ricomincia;
+    QRect suggerimento;  // the hint under the abacus (empty: none)
+    bool daZero;         // targets 0 to 9 instead of 1 to the maximum
+    MenuNumeri numeri;
+    bool cifreRaggruppate;  // digits grouped in threes with the locale's separator
+};
+
+class Costruisci : public SchermoEsercizio {
+    Q_OBJECT
+public:
+    Costruisci(const RigaCostruisci& riga, Contesto& contesto);
+
+    void NuovoEsercizio() override;
+    void Attiva() override;
+
+protected:
+    QWidget* controlloRisposta() const override;
+    void SceltaNumeri(bool inCifre) override;
+    void Passo(const Passi& passi) override;
+
+private:
+    void conferma();
+    QString inCifre(int n) const;
+    void aggiornaSpunte();
+
+    const RigaCostruisci& riga_;
+    bool mostraInCifre_ = false;
+    Intero corrente_ = 0;  // the number to build; the screen may outlive others' draws
+    QLabel* numero_ = nullptr;
+    QToolButton* conferma_ = nullptr;
+};
+
+void RegistraCostruisci(RegistroSchermi& registro, Contesto& contesto);

@@ -1,0 +1,51 @@
+#pragma once
+// Subtractions worked on the abacus: the minuend put on with the "+" buttons, the subtrahend taken
+// off with the "-" buttons, one bead broken into ten on the rod to the right where a rod has too
+// few, then the difference typed in.
+
+#include "screens/exercises/aritmetica.h"
+
+#include <vector>
+
+class RegistroSchermi;
+
+// A button that takes one bead off a rod.
+struct Meno {
+    const char* nome;
+    const char* didascalia;
+    Posto posto;
+    QRect twips;
+};
+
+// What differs between the three subtraction screens. In the instructions %1 stands for the text
+// of the minuend (first ones) or of the subtrahend (the one that says to take beads off).
+struct RigaSottrazione {
+    RigaAritmetica aritmetica;
+    std::vector<Meno> meno;
+    double puntiMeno;
+    const char* prima;           // at a new exercise
+    const char* dopoRicomincia;  // after "Ricomincia"
+    const char* togli;           // once the abacus shows the minuend
+    const char* risultato;       // once it shows the difference
+};
+
+class Sottrazione : public SchermoAritmetico {
+    Q_OBJECT
+public:
+    Sottrazione(const RigaSottrazione& riga, Contesto& contesto);
+
+protected:
+    std::array<int, 3> Scritta() const override;
+    QString PrimaIstruzione() const override;
+    void Controlla() override;
+    EsitoCambio Cambia(Posto asta) override;
+    void Ricomincia() override;
+
+private:
+    void togli(Posto asta);
+    void controllaFasi();
+
+    const RigaSottrazione& riga_;
+};
+
+void RegistraSottrazioni(RegistroSchermi& registro, Contesto& contesto);

@@ -1,0 +1,29 @@
+#pragma once
+// The whole program on the scripted platform, for tests and the gallery.
+
+#include "app/applicazione.h"
+#include "ui/schermo.h"
+#include "scripted/scripted.h"
+
+#include <QCoreApplication>
+
+struct Ambiente {
+    CasualeScriptato casuale;
+    OrologioScriptato orologio;
+    DialoghiScriptati dialoghi;
+    SuoniScriptati suoni;
+    StampanteScriptata stampante;
+    Piattaforma piattaforma{casuale, orologio, dialoghi, suoni, stampante,
+                            QCoreApplication::applicationDirPath()};
+    bool terminato = false;
+    Applicazione app{piattaforma, [this] { terminato = true; }};
+
+    Sessione& sessione() { return app.sessione; }
+    RegistroSchermi& registro() { return app.registro; }
+
+    // Shows the window at a fixed size, so geometry is the same on every machine.
+    explicit Ambiente(QSize dimensione = QSize(1024, 768)) {
+        app.finestra.resize(dimensione);
+        app.finestra.show();
+    }
+};

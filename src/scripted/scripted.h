@@ -1,0 +1,79 @@
+#pragma once
+// A scripted platform: tests and the gallery pin every random draw, answer every question and
+// read back every sound, print and dialog the program asked for.
+
+#include "core/piattaforma.h"
+
+#include <QList>
+#include <QStringList>
+
+#include <deque>
+#include <initializer_list>
+#include <random>
+
+class CasualeScriptato : public Casuale {
+public:
+    // Values handed out in order; once they run out a fixed-seed generator takes over.
+    void script(std::initializer_list<double> valori) { coda_.insert(coda_.end(), valori); }
+    void script(const QList<double>& valori) { coda_.insert(coda_.end(), valori.begin(), valori.end()); }
+    void svuota() { coda_.clear(); }
+    std::size_t rimasti() const { return coda_.size(); }
+    int estratti() const { return estratti_; }
+    double Rnd() override;
+
+private:
+    std::deque<double> coda_;
+    std::mt19937 riserva_{20261216};
+    int estratti_ = 0;
+};
+
+class OrologioScriptato : public Orologio {
+public:
+    QDateTime istante = QDateTime(QDate(2026, 12, 16), QTime(22, 10, 38));
+    QLocale lingua = QLocale(QLocale::Italian, QLocale::Italy);
+    QDateTime adesso() const override { return istante; }
+    QLocale locale() const override { return lingua; }
+};
+
+class DialoghiScriptati : public Dialoghi {
+public:
+    struct Chiamata {
+        QString tipo;  // "domanda", "informa", "stop", "avvisa", "salva"
+        QString testo;
+        QString titolo;
+    };
+    QList<Chiamata> chiamate;
+    std::deque<bool> risposte;  // answers to domanda and stop, in order
+    bool rispostaPredefinita = false;
+    std::optional<QString> percorso;  // what the Save-As dialog returns (nothing: cancelled)
+
+    bool domanda(const QString& testo, const QString& titolo) override;
+    void informa(const QString& testo, const QString& titolo) override;
+    bool stop(const QString& testo, const QString& titolo) override;
+    void avvisa(const QString& testo, const QString& titolo) override;
+    std::optional<QString> salvaConNome(const QString& cartella, const QString& nome, const QString& filtro) override;
+
+private:
+    bool rispondi();
+};
+
+class SuoniScriptati : public Suoni {
+public:
+    QStringList riprodotti;  // paths, in order
+    int bip = 0;  // system beeps
+    void riproduci(const QString& percorso) override { riprodotti << percorso; }
+    void beep() override { ++bip; }
+};
+
+class StampanteScriptata : public Stampante {
+public:
+    struct Stampa {
+        QString testo;
+        QString famiglia;
+        int punti = 0;
+    };
+    QList<Stampa> stampe;
+    void stampa(const QString& testo, const QString& famiglia, int punti) override {
+        stampe.append({testo, famiglia, punti});
+    }
+};

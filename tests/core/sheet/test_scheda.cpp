@@ -1,0 +1,300 @@
+// The sheet as text: composing, line breaking, the saved bytes and saving through the file system.
+
+#include "core/sheet/scheda.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+namespace {
+
+const QString kDataOra = QStringLiteral("16/12/2026 22:10:38");
+const QString kTitolo = QStringLiteral("  Inserendo le palline nell'abaco ho formato i numeri...");
+// Lines 1 to 6 of every sheet composed with kDataOra and kTitolo.
+const QString kTestata = QStringLiteral(
+    "\r\n"
+    " Esercizi eseguiti il 16/12/2026 22:10:38\r\n"
+    "\r\n"
+    "\r\n"
+    "  Inserendo le palline nell'abaco ho formato i numeri...\r\n"
+    "\r\n");
+
+Sessione Registro(const QStringList& voci) {
+    Sessione s;
+    s.TitoloEsercizi = kTitolo;
+    for (const QString& v : voci) s.AggiungiEsercizio(v);
+    return s;
+}
+
+QByteArray Leggi(const QString& percorso) {
+    QFile f(percorso);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
+}
+
+bool Scrivi(const QString& percorso, const QByteArray& dati) {
+    QFile f(percorso);
+    return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size();
+}
+
+}  // namespace
+
+class TestScheda : public QObject {
+    Q_OBJECT
+private slots:
+    void faiScheda_data();
+    void faiScheda();
+    void faiSchedaIgnoraVociVecchie();
+    void faiSchedaRegistroPieno();
+    void dataOra_data();
+    void dataOra();
+    void spezzaRighe_data();
+    void spezzaRighe();
+    void spezzaRigheParolaSenzaFine();
+    void spezzaRigheQuattroColonneDiParole();
+    void contenuto_data();
+    void contenuto();
+    void salvaSostituisce();
+    void salvaFallisce_data();
+    void salvaFallisce();
+};
+
+void TestScheda::faiScheda_data() {
+    QTest::addColumn<QStringList>("voci");
+    QTest::addColumn<int>("colonne");
+    QTest::addColumn<bool>("interlinea");
+    QTest::addColumn<QString>("corpo");  // what follows the six header lines
+
+    const QStringList cinque = {" 12", " 7", " 30", " 45", " 8"};
+    QTest::newRow("worked example: 3 columns, Sì") << cinque << 3 << true
+                                                  << QStringLiteral("         12         7         30\r\n"
+                                                                    "\r\n"
+                                                                    "         45         8        \r\n"
+                                                                    "\r\n");
+    QTest::newRow("same five, 3 columns, No") << cinque << 3 << false
+                                              << QStringLiteral("         12         7         30\r\n"
+                                                                "         45         8        \r\n");
+    QTest::newRow("one column, No") << QStringList{" 12", " 7"} << 1 << false
+                                    << QStringLiteral("         12\r\n"
+                                                      "         7\r\n");
+    QTest::newRow("empty log: header only") << QStringList{} << 3 << true << QString();
+    const QStringList sei = {" 1", " 2", " 3", " 4", " 5", " 6"};
+    QTest::newRow("six in three: two rows") << sei << 3 << false
+                                            << QStringLiteral("         1         2         3\r\n"
+                                                              "         4         5         6\r\n");
+    QTest::newRow("seven in three: third row of one and two empty cells")
+        << (sei + QStringList{" 7"}) << 3 << false
+        << QStringLiteral("         1         2         3\r\n"
+                          "         4         5         6\r\n"
+                          "         7                \r\n");
+    QTest::newRow("four columns, cells not padded") << QStringList{" 3", " 1234", " 56", " 7", " 8"} << 4 << true
+                                                    << QStringLiteral("         3         1234         56         7\r\n"
+                                                                      "\r\n"
+                                                                      "         8                        \r\n"
+                                                                      "\r\n");
+}
+
+void TestScheda::faiScheda() {
+    QFETCH(QStringList, voci);
+    QFETCH(int, colonne);
+    QFETCH(bool, interlinea);
+    QFETCH(QString, corpo);
+    QCOMPARE(FaiScheda(Registro(voci), kDataOra, colonne, interlinea), kTestata + corpo);
+}
+
+void TestScheda::faiSchedaIgnoraVociVecchie() {
+    // Ten answers on one screen, back to the menu, three on another: the old slots 4 to 10 keep
+    // their text but are no part of the log.
+    Sessione s = Registro({" 91", " 92", " 93", " 94", " 95", " 96", " 97", " 98", " 99", " 90"});
+    s.AzzeraEsercizi();
+    for (const char* v : {" 1", " 2", " 3"}) s.AggiungiEsercizio(QString::fromLatin1(v));
+    QCOMPARE(FaiScheda(s, kDataOra, 4, false), kTestata + QStringLiteral("         1         2         3        \r\n"));
+    s.AzzeraEsercizi();
+    QCOMPARE(FaiScheda(s, kDataOra, 2, true), kTestata);
+}
+
+void TestScheda::faiSchedaRegistroPieno() {
+    Sessione s;
+    s.TitoloEsercizi = kTitolo;
+    for (int k = 1; k <= 500; ++k) s.AggiungiEsercizio(QStringLiteral(" %1").arg(k));
+    s.EserciziEseguiti[500] = QStringLiteral(" ultimo");
+    const QStringList righe = FaiScheda(s, kDataOra, 4, true).split(QStringLiteral("\r\n"));
+    // 6 header lines, 125 rows each with its empty line, and the empty piece after the last CR LF.
+    QCOMPARE(righe.size(), 6 + 250 + 1);
+    QCOMPARE(righe.at(6), QStringLiteral("         1         2         3         4"));
+    QCOMPARE(righe.at(7), QString());
+    QCOMPARE(righe.at(254), QStringLiteral("         497         498         499         ultimo"));
+    QCOMPARE(righe.at(255), QString());
+}
+
+void TestScheda::dataOra_data() {
+    QTest::addColumn<QLocale>("locale");
+    QTest::addColumn<QDateTime>("istante");
+    QTest::addColumn<QString>("atteso");
+    const QDateTime sera(QDate(2026, 12, 16), QTime(22, 10, 38));
+    QTest::newRow("Italian") << QLocale(QLocale::Italian, QLocale::Italy) << sera << "16/12/2026 22:10:38";
+    QTest::newRow("Italian, morning, leading zeros")
+        << QLocale(QLocale::Italian, QLocale::Italy) << QDateTime(QDate(2027, 1, 5), QTime(8, 4, 9))
+        << "05/01/2027 08:04:09";
+    QTest::newRow("German") << QLocale(QLocale::German, QLocale::Germany) << sera << "16.12.2026 22:10:38";
+}
+
+void TestScheda::dataOra() {
+    QFETCH(QLocale, locale);
+    QFETCH(QDateTime, istante);
+    QFETCH(QString, atteso);
+    QCOMPARE(DataOraScheda(istante, locale), atteso);
+}
+
+void TestScheda::spezzaRighe_data() {
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<int>("larghezza");
+    QTest::addColumn<QString>("atteso");
+
+    const QString x11(11, QLatin1Char('x'));
+    QTest::newRow("fits") << "abc def" << 10 << "abc def\r\n";
+    QTest::newRow("blanks trimmed at both ends only") << "   abc  def   " << 10 << "abc  def\r\n";
+    QTest::newRow("empty") << "" << 10 << "\r\n";
+    QTest::newRow("break after a blank, the blank stays") << "aaaa bbbb cccc" << 10 << "aaaa bbbb \r\ncccc\r\n";
+    QTest::newRow("exactly width + 1 fits") << "aaaaa bbbbb" << 10 << "aaaaa bbbbb\r\n";
+    QTest::newRow("one more breaks") << "aaaaa bbbbbb" << 10 << "aaaaa \r\nbbbbbb\r\n";
+    QTest::newRow("line ends pass through") << "ab\r\ncd" << 10 << "ab\r\ncd\r\n";
+    QTest::newRow("the LF counts on the next line")
+        << "abcdefghij\r\nk lmnopqrstu" << 10 << "abcdefghij\r\nk \r\nlmnopqrstu\r\n";
+    QTest::newRow("a CR too far for the pending line")
+        << "aaaa bbbb cc\r\ndd" << 10 << "aaaa bbbb \r\ncc\r\ndd\r\n";
+    QTest::newRow("long word: pending line first, then the pieces")
+        << QStringLiteral("ab cd %1 ef").arg(QString(25, QLatin1Char('x'))) << 10
+        << QStringLiteral("ab cd \r\n%1\r\n%1\r\nxxx ef\r\n").arg(x11);
+    QTest::newRow("long last word: pending line first, then the pieces")
+        << QStringLiteral("ab %1").arg(QString(25, QLatin1Char('x'))) << 10
+        << QStringLiteral("ab \r\n%1\r\n%1\r\nxxx\r\n").arg(x11);
+    QTest::newRow("long word before a line end") << QStringLiteral("%1\r\nab").arg(QString(15, QLatin1Char('x'))) << 10
+                                                 << QStringLiteral("%1\r\nxxxx\r\nab\r\n").arg(x11);
+}
+
+void TestScheda::spezzaRighe() {
+    QFETCH(QString, testo);
+    QFETCH(int, larghezza);
+    QFETCH(QString, atteso);
+    QCOMPARE(SpezzaRighe(testo, larghezza), atteso);
+}
+
+void TestScheda::spezzaRigheParolaSenzaFine() {
+    const QString parola(64000, QLatin1Char('m'));
+    const QStringList righe = SpezzaRighe(parola, 100).split(QStringLiteral("\r\n"));
+    // 633 lines of 101, one of 67, and the empty piece after the last CR LF.
+    QCOMPARE(righe.size(), 635);
+    QCOMPARE(righe.first(), QString(101, QLatin1Char('m')));
+    QCOMPARE(righe.at(632), QString(101, QLatin1Char('m')));
+    QCOMPARE(righe.at(633), QString(67, QLatin1Char('m')));
+    QCOMPARE(righe.last(), QString());
+}
+
+void TestScheda::spezzaRigheQuattroColonneDiParole() {
+    // Rows of four 30-letter numbers are 156 characters: on paper they are broken at blanks.
+    Sessione s;
+    s.TitoloEsercizi = QStringLiteral("     Ho scritto i numeri in lettere");
+    for (int k = 0; k < 9; ++k) s.AggiungiEsercizio(QStringLiteral(" TREMILASETTECENTOSETTANTASETT%1").arg(k));
+    const QString scheda = FaiScheda(s, kDataOra, 4, false);
+    const QString stampa = SpezzaRighe(scheda, 100);
+    const QStringList righe = stampa.split(QStringLiteral("\r\n"));
+    QCOMPARE(righe.at(6), QStringLiteral("         TREMILASETTECENTOSETTANTASETT0         TREMILASETTECENTOSETTANTASETT1         "));
+    QCOMPARE(righe.at(7), QStringLiteral("TREMILASETTECENTOSETTANTASETT2         TREMILASETTECENTOSETTANTASETT3"));
+    for (const QString& r : righe) QVERIFY2(r.size() <= 101, qPrintable(r));
+    // Only line ends were added: the words and blanks are all there, in order.
+    QString senzaA = stampa;
+    senzaA.remove(QStringLiteral("\r\n"));
+    QString originale = scheda;
+    QCOMPARE(senzaA, originale.remove(QStringLiteral("\r\n")));
+}
+
+void TestScheda::contenuto_data() {
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<QByteArray>("byte");
+    QTest::newRow("quotes around, CR LF after")
+        << "\r\n Esercizi\r\n" << QByteArray("\"\r\n Esercizi\r\n\"\r\n");
+    QTest::newRow("Latin-1 letters keep their byte") << QStringLiteral("però è così") << QByteArray("\"per\xF2 \xE8 cos\xEC\"\r\n");
+    QTest::newRow("the euro and the typographic quotes of the code page")
+        << QStringLiteral("€ “a” – Ÿ") << QByteArray("\"\x80 \x93" "a\x94 \x96 \x9F\"\r\n");
+    QTest::newRow("what it cannot hold: one ? each")
+        << QStringLiteral("α✓\u0081😀.") << QByteArray("\"????.\"\r\n");
+    QTest::newRow("every line end becomes CR LF") << QStringLiteral("a\nb\rc\r\n") << QByteArray("\"a\r\nb\r\nc\r\n\"\r\n");
+    QTest::newRow("empty") << QString() << QByteArray("\"\"\r\n");
+}
+
+void TestScheda::contenuto() {
+    QFETCH(QString, testo);
+    QFETCH(QByteArray, byte);
+    QCOMPARE(ContenutoScheda(testo), byte);
+}
+
+void TestScheda::salvaSostituisce() {
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+    const QString percorso = cartella.filePath(QStringLiteral("esercizieseguiti"));
+    QVERIFY(Scrivi(percorso, QByteArray(5000, 'z')));
+    QVERIFY(SalvaScheda(percorso, QStringLiteral("\r\n 12 €\r\n")));
+    QCOMPARE(Leggi(percorso), QByteArray("\"\r\n 12 \x80\r\n\"\r\n"));
+    QCOMPARE(QDir(cartella.path()).entryList(QDir::Files), QStringList{QStringLiteral("esercizieseguiti")});
+}
+
+void TestScheda::salvaFallisce_data() {
+    QTest::addColumn<QString>("caso");
+    QTest::newRow("path is a folder") << "cartella";
+    QTest::newRow("parent is a regular file") << "sotto un file";
+    QTest::newRow("folder nobody may write, root included") << "proc";
+    QTest::newRow("a named pipe is not replaced") << "pipe";
+    QTest::newRow("the disk refuses the bytes") << "limite";
+    QTest::newRow("empty path") << "vuoto";
+}
+
+void TestScheda::salvaFallisce() {
+    QFETCH(QString, caso);
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+    const QDir dir(cartella.path());
+    const QString esistente = dir.filePath(QStringLiteral("scheda.txt"));
+    const QByteArray prima("\"\r\n earlier sheet\r\n\"\r\n");
+    QVERIFY(Scrivi(esistente, prima));
+    QVERIFY(dir.mkdir(QStringLiteral("sottocartella")));
+
+    QString percorso;
+    if (caso == QLatin1String("cartella")) percorso = dir.filePath(QStringLiteral("sottocartella"));
+    if (caso == QLatin1String("sotto un file")) percorso = esistente + QStringLiteral("/scheda");
+    if (caso == QLatin1String("proc")) percorso = QStringLiteral("/proc/esercizieseguiti");
+    if (caso == QLatin1String("pipe")) {
+        percorso = dir.filePath(QStringLiteral("tubo"));
+        QCOMPARE(mkfifo(QFile::encodeName(percorso).constData(), 0600), 0);
+    }
+    if (caso == QLatin1String("limite")) percorso = esistente;
+    const QStringList voci = dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot);
+
+    bool salvato = true;
+    if (caso == QLatin1String("limite")) {
+        // Files of this process may grow to 8 bytes: the write fails as on a full disk.
+        rlimit vecchio{};
+        QCOMPARE(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
+        const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
+        rlimit stretto = vecchio;
+        stretto.rlim_cur = 8;
+        QCOMPARE(setrlimit(RLIMIT_FSIZE, &stretto), 0);
+        salvato = SalvaScheda(percorso, QStringLiteral("\r\n a new sheet, longer than eight bytes\r\n"));
+        setrlimit(RLIMIT_FSIZE, &vecchio);
+        std::signal(SIGXFSZ, segnale);
+    } else {
+        salvato = SalvaScheda(percorso, QStringLiteral("\r\n a new sheet\r\n"));
+    }
+    QVERIFY(!salvato);
+    QCOMPARE(Leggi(esistente), prima);
+    // No temporary file left behind, and the folder and the pipe are still what they were.
+    QCOMPARE(dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), voci);
+    QVERIFY(QFileInfo(dir.filePath(QStringLiteral("sottocartella"))).isDir());
+}
+
+QTEST_GUILESS_MAIN(TestScheda)
+#include "test_scheda.moc"
