@@ -2,7 +2,7 @@
 // What the frame of each exercise screen looks like and does at opening and activation.
 
 #include "core/coloriesuoni.h"
-#include "core/sessione.h"
+#include "core/intero.h"
 
 #include <QPoint>
 #include <QRect>
@@ -16,7 +16,7 @@ enum class TipoFigure { Bottoni, Immagini };
 
 enum class VoceMenu { Azzera, Massimo, Numeri, Stampa, Informazioni, Esci };
 
-// One set of steps run at opening or at each activation.
+// One set of steps run at opening or at each activation; every step is off unless named.
 struct Passi {
     bool registro = false;       // the log is emptied
     bool avanti = false;         // "avanti" shown exactly when the child waits for it
@@ -28,22 +28,43 @@ struct Passi {
     bool nuovo = false;          // a new exercise
 };
 
+// One count of the frame, in twips: the caption ("Esatti" or "Errati") and the number beside it.
+struct PostiConteggio {
+    QPoint titolo;  // Label1 / Label2
+    QPoint numero;  // EtichettaEsatti / EtichettaErrati
+};
+
+// The laughing and the sad face, one over the other.
+struct Facce {
+    TipoFigure tipo;
+    QPoint posto;  // top left, in twips; the size comes with the kind
+};
+
+struct Avanti {
+    QRect twips;
+    bool abilitato = false;  // at design; it is always hidden at design
+};
+
+// The choice of the bound for random numbers: the menu item and the nine options of its frame.
+struct SceltaMassimo {
+    const char* voce = nullptr;  // the menu item's caption (nullptr: the screen has no choice)
+    int base = 0;                // place value of the highest rod: the options are 2·base−1 … 10·base−1
+};
+
 struct RigaCornice {
     const char* nome;
-    QSize area;
-    QPoint esatti, contoEsatti, errati, contoErrati;
-    TipoFigure figure;
-    QPoint figurePos;
-    QRect avanti;
-    bool avantiAbilitato;  // design state of "avanti" (always hidden at design)
-    std::vector<VoceMenu> menu;
-    const char* didascaliaMassimo;  // "Numero massimo" or "Scegli il numero massimo"
-    int baseMassimo;                // place value of the highest rod for the maximum choice (0: none)
-    Intero massimoLivello;          // the largest number the rods can show
-    TabellaColori colori;
-    bool contatoriPropri;  // counts of its own instead of the shared ones
-    Passi apri;
-    Passi attiva;
+    QSize area;          // the design area, in twips
+    Intero livello;      // the largest number the rods can show
+    PostiConteggio esatti;
+    PostiConteggio errati;
+    bool contatoriPropri = false;  // counts of its own instead of the program's
+    Facce facce;
+    Avanti avanti;
+    std::vector<VoceMenu> menu;  // the menu bar, left to right
+    SceltaMassimo massimo = {};  // none unless named
+    TabellaColori colori;  // the table the background is drawn from
+    Passi apri;            // when the screen is opened
+    Passi attiva;          // every time it is shown, the first time right after opening
 };
 
 // The frame of a screen by name; nullptr for a name that is not an exercise screen.

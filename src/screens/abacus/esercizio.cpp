@@ -41,16 +41,18 @@ SchermoEsercizio::SchermoEsercizio(const RigaCornice& riga, Contesto& contesto)
     abaco_ = new VistaAbaco(*this, GeometriaDi(objectName()));
     const Carattere titolo{QStringLiteral("Arial"), 12, true};
     const Carattere conto{QStringLiteral("Arial"), 18, true};
-    creaEtichetta(QStringLiteral("Label1"), QStringLiteral("Esatti"), QRect(riga.esatti, QSize(735, 375)), titolo);
+    creaEtichetta(QStringLiteral("Label1"), QStringLiteral("Esatti"), QRect(riga.esatti.titolo, QSize(735, 375)),
+                  titolo);
     etichettaEsatti_ = creaEtichetta(QStringLiteral("EtichettaEsatti"), QStringLiteral("quantiesatti"),
-                                     QRect(riga.contoEsatti, QSize(975, 615)), conto);
-    creaEtichetta(QStringLiteral("Label2"), QStringLiteral("Errati"), QRect(riga.errati, QSize(735, 495)), titolo);
+                                     QRect(riga.esatti.numero, QSize(975, 615)), conto);
+    creaEtichetta(QStringLiteral("Label2"), QStringLiteral("Errati"), QRect(riga.errati.titolo, QSize(735, 495)),
+                  titolo);
     etichettaErrati_ = creaEtichetta(QStringLiteral("EtichettaErrati"), QStringLiteral("quantierrati"),
-                                     QRect(riga.contoErrati, QSize(855, 615)), conto);
+                                     QRect(riga.errati.numero, QSize(855, 615)), conto);
     for (QLabel* l : {etichettaEsatti_, etichettaErrati_}) l->setWordWrap(false);
 
-    if (riga.figure == TipoFigure::Bottoni) {
-        const QRect box(riga.figurePos, QSize(855, 750));
+    if (riga.facce.tipo == TipoFigure::Bottoni) {
+        const QRect box(riga.facce.posto, QSize(855, 750));
         auto* si = creaBottoneFigura(QStringLiteral("ComandoIconaSi"), QString(), QStringLiteral(":/pictures/faccia_si.svg"),
                                      box, titolo);
         auto* no = creaBottoneFigura(QStringLiteral("ComandoIconaNo"), QString(), QStringLiteral(":/pictures/faccia_no.svg"),
@@ -62,7 +64,7 @@ SchermoEsercizio::SchermoEsercizio(const RigaCornice& riga, Contesto& contesto)
         iconaSi_ = si;
         iconaNo_ = no;
     } else {
-        const QRect box(riga.figurePos, QSize(975, 855));
+        const QRect box(riga.facce.posto, QSize(975, 855));
         iconaNo_ = creaFigura(QStringLiteral("ComandoIconaNo"), QStringLiteral(":/pictures/faccia_no.svg"), box,
                               QStringLiteral("Risposta sbagliata"));
         // The laughing face lies on top, a friendlier welcome; the sad one under it stays hidden
@@ -73,14 +75,14 @@ SchermoEsercizio::SchermoEsercizio(const RigaCornice& riga, Contesto& contesto)
     }
 
     avanti_ = creaBottoneFigura(QStringLiteral("BottoneAvanti"), QStringLiteral("avanti"),
-                                QStringLiteral(":/pictures/avanti.svg"), riga.avanti,
+                                QStringLiteral(":/pictures/avanti.svg"), riga.avanti.twips,
                                 {QStringLiteral("Arial"), 14.25, true});
-    avanti_->setEnabled(riga.avantiAbilitato);
+    avanti_->setEnabled(riga.avanti.abilitato);
     avanti_->hide();
     connect(avanti_, &QToolButton::clicked, this, &SchermoEsercizio::avantiPremuto);
 
     creaMenu();
-    if (riga.baseMassimo) creaCorniceMassimo();
+    if (riga.massimo.base) creaCorniceMassimo();
 }
 
 void SchermoEsercizio::creaMenu() {
@@ -96,7 +98,7 @@ void SchermoEsercizio::creaMenu() {
                 break;
             }
             case VoceMenu::Massimo: {
-                QAction* a = barra->addAction(QString::fromLatin1(riga_.didascaliaMassimo) + kSpazio);
+                QAction* a = barra->addAction(QString::fromLatin1(riga_.massimo.voce) + kSpazio);
                 a->setObjectName(QStringLiteral("mnuMassimo"));
                 connect(a, &QAction::triggered, this, [this] {
                     posiziona(corniceMassimo_, QRect(QPoint(0, 0), corniceMassimo_->property("twips").toSize()));
@@ -152,7 +154,7 @@ void SchermoEsercizio::creaCorniceMassimo() {
     corniceMassimo_->hide();
     opzioniMassimo_ = new QButtonGroup(this);
     for (int i = 0; i < 9; ++i) {
-        auto* o = creaOpzione(QStringLiteral("OpzioneNumeroMassimo(%1)").arg(i), DidascaliaOpzione(riga_.baseMassimo, i),
+        auto* o = creaOpzione(QStringLiteral("OpzioneNumeroMassimo(%1)").arg(i), DidascaliaOpzione(riga_.massimo.base, i),
                               QRect(kPostiOpzioni[i], QSize(1590, 330)), {QStringLiteral("Arial"), 20.25, true},
                               corniceMassimo_);
         opzioniMassimo_->addButton(o, i);
@@ -162,7 +164,7 @@ void SchermoEsercizio::creaCorniceMassimo() {
 }
 
 void SchermoEsercizio::sceltoMassimo(int indice) {
-    c_.sessione.NumeroMassimo = ValoreOpzione(riga_.baseMassimo, indice);
+    c_.sessione.NumeroMassimo = ValoreOpzione(riga_.massimo.base, indice);
     NuovoEsercizio();
     corniceMassimo_->hide();
 }
@@ -250,7 +252,7 @@ void SchermoEsercizio::NuovoColore() {
 }
 
 Intero SchermoEsercizio::Massimo() const {
-    return std::clamp<Intero>(c_.sessione.NumeroMassimo, 1, riga_.massimoLivello);
+    return std::clamp<Intero>(c_.sessione.NumeroMassimo, 1, riga_.livello);
 }
 
 void SchermoEsercizio::DaiFuoco(QWidget* controllo) {
