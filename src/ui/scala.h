@@ -24,6 +24,15 @@ struct Carattere {
     bool grassetto = true;
 };
 
+// The layout's fonts by name, bold unless said otherwise, as nearly all its captions are.
+inline Carattere Arial(double punti, bool grassetto = true) { return {QStringLiteral("Arial"), punti, grassetto}; }
+inline Carattere MsSansSerif(double punti, bool grassetto = true) {
+    return {QStringLiteral("MS Sans Serif"), punti, grassetto};
+}
+inline Carattere ComicSans(double punti, bool grassetto = true) {
+    return {QStringLiteral("Comic Sans MS"), punti, grassetto};
+}
+
 // The font at a scale: sizes go through pixels so the layout is independent of the screen's dpi.
 QFont FontScalato(const Carattere& carattere, double scala);
 

@@ -12,25 +12,52 @@
 
 namespace {
 
-const Carattere kSansSerif18{QStringLiteral("MS Sans Serif"), 18, true};
-
 const std::array<RigaCostruisci, 4> kRighe = {{
-    {"Form4", {360, 120, 6135, 615}, kSansSerif18, {7200, 3840, 1905, 990}, {7245, 2760, 1905, 990}, {}, true,
-     MenuNumeri::Nessuno, false},
-    {"Form99a", {240, 240, 6135, 615}, kSansSerif18, {6600, 4200, 1905, 975}, {6600, 3000, 1905, 990},
-     {240, 7080, 6015, 255}, false, MenuNumeri::SenzaSpunta, false},
-    {"Form999a", {210, 210, 6870, 615}, {QStringLiteral("Arial"), 14.25, true}, {7080, 4440, 1905, 975},
-     {7080, 3240, 1905, 975}, {360, 6600, 6015, 255}, false, MenuNumeri::ConSpunta, false},
-    {"F9999a", {120, 240, 6975, 615}, {QStringLiteral("Arial"), 12, true}, {7320, 4200, 1905, 975},
-     {7350, 2880, 1905, 975}, {360, 6720, 6015, 255}, false, MenuNumeri::ConSpunta, true},
+    {
+        .nome = "Form4",
+        .numero = {360, 120, 6135, 615},
+        .carattereNumero = MsSansSerif(18),
+        .conferma = {7200, 3840, 1905, 990},
+        .ricomincia = {7245, 2760, 1905, 990},
+        .daZero = true,
+        .numeri = MenuNumeri::Nessuno,
+    },
+    {
+        .nome = "Form99a",
+        .numero = {240, 240, 6135, 615},
+        .carattereNumero = MsSansSerif(18),
+        .conferma = {6600, 4200, 1905, 975},
+        .ricomincia = {6600, 3000, 1905, 990},
+        .suggerimento = {240, 7080, 6015, 255},
+        .numeri = MenuNumeri::SenzaSpunta,
+    },
+    {
+        .nome = "Form999a",
+        .numero = {210, 210, 6870, 615},
+        .carattereNumero = Arial(14.25),
+        .conferma = {7080, 4440, 1905, 975},
+        .ricomincia = {7080, 3240, 1905, 975},
+        .suggerimento = {360, 6600, 6015, 255},
+        .numeri = MenuNumeri::ConSpunta,
+    },
+    {
+        .nome = "F9999a",
+        .numero = {120, 240, 6975, 615},
+        .carattereNumero = Arial(12),
+        .conferma = {7320, 4200, 1905, 975},
+        .ricomincia = {7350, 2880, 1905, 975},
+        .suggerimento = {360, 6720, 6015, 255},
+        .numeri = MenuNumeri::ConSpunta,
+        .cifreRaggruppate = true,
+    },
 }};
 
 }  // namespace
 
 Costruisci::Costruisci(const RigaCostruisci& riga, Contesto& contesto)
     : SchermoEsercizio(*CorniceDi(QString::fromLatin1(riga.nome)), contesto), riga_(riga) {
-    const Carattere bottoni{QStringLiteral("Arial"), 14.25, true};
-    numero_ = creaEtichetta(QStringLiteral("EtichettaNumero"), QStringLiteral("Forma il numero"), riga.etichettaNumero,
+    const Carattere bottoni = Arial(14.25);
+    numero_ = creaEtichetta(QStringLiteral("EtichettaNumero"), QStringLiteral("Forma il numero"), riga.numero,
                             riga.carattereNumero);
     numero_->setWordWrap(false);
     conferma_ = creaBottoneFigura(QStringLiteral("BottoneConferma"), QStringLiteral("Conferma"),
@@ -42,7 +69,7 @@ Costruisci::Costruisci(const RigaCostruisci& riga, Contesto& contesto)
     connect(ricomincia, &QToolButton::clicked, abaco_, &VistaAbaco::SvuotaAbaco);
     if (!riga.suggerimento.isEmpty())
         creaEtichetta(QStringLiteral("LabelSuggerimento"), kSuggerimentoAste, riga.suggerimento,
-                      {QStringLiteral("MS Sans Serif"), 8.25, true});
+                      MsSansSerif(8.25));
     if (menuParole_) {
         const bool spunte = riga.numeri == MenuNumeri::ConSpunta;
         menuParole_->setCheckable(spunte);

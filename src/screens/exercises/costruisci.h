@@ -13,17 +13,17 @@ enum class MenuNumeri {
     ConSpunta,    // the checked choice does nothing
 };
 
-// What differs between the four build-the-number screens.
+// What differs between the four build-the-number screens. Places are in twips.
 struct RigaCostruisci {
     const char* nome;
-    QRect etichettaNumero;
+    QRect numero;  // EtichettaNumero: the number to build, in words or in digits
     Carattere carattereNumero;
-    QRect conferma;
-    QRect ricomincia;
-    QRect suggerimento;  // the hint under the abacus (empty: none)
-    bool daZero;         // targets 0 to 9 instead of 1 to the maximum
-    MenuNumeri numeri;
-    bool cifreRaggruppate;  // digits grouped in threes with the locale's separator
+    QRect conferma;           // BottoneConferma
+    QRect ricomincia;         // Bot_ricomincia: empties the abacus
+    QRect suggerimento = {};  // LabelSuggerimento, the hint under the rod buttons (empty: none)
+    bool daZero = false;      // targets 0 to 9 instead of 1 to the maximum
+    MenuNumeri numeri = MenuNumeri::Nessuno;
+    bool cifreRaggruppate = false;  // digits grouped in threes with the locale's separator
 };
 
 class Costruisci : public SchermoEsercizio {

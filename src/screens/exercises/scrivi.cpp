@@ -14,37 +14,112 @@ namespace {
 // The Italian thousands point typed on the thousands screen shows as a blank: 1.234 reads 1 234.
 char16_t PuntoInSpazio(char16_t codice) { return codice == u'.' ? u' ' : codice; }
 
-QString Arial() { return QStringLiteral("Arial"); }
-
-using I = CasellaRisposta::Invio;
+using Invio = CasellaRisposta::Invio;
 constexpr Qt::Alignment kCentro = Qt::AlignHCenter | Qt::AlignTop;
 constexpr Qt::Alignment kSinistra = Qt::AlignLeft | Qt::AlignTop;
 
 const std::array<RigaScrivi, 8> kRighe = {{
-    {"Form6", Scrittura::Cifre, true, "Text1", {4440, 2760, 1815, 1335}, {Arial(), 48, true}, "Label3",
-     "Scrivi il numero in cifre", {3600, 4320, 2985, 270}, {Arial(), 12, true}, kCentro, I::Rilascio, nullptr,
-     Letto::Tutto, true},
-    {"Form99b", Scrittura::Cifre, false, "TestoNumero", {1890, 5040, 3525, 1095}, {Arial(), 18, true}, "Label3",
-     "scrivi il numero in cifre", {360, 5160, 1335, 855}, {Arial(), 12, true}, kSinistra, I::Pressione, nullptr,
-     Letto::Tutto, false},
-    {"Form999b", Scrittura::Cifre, false, "TestoNumero", {2520, 5040, 2055, 1095}, {Arial(), 24, true}, "Label3",
-     "scrivi il numero in cifre", {240, 5145, 2175, 855}, {Arial(), 12, true}, kSinistra, I::Pressione, nullptr,
-     Letto::Tutto, true},
-    {"F9999b", Scrittura::Cifre, false, "TestoNumero", {2520, 5040, 2055, 1095}, {Arial(), 18, true}, "Label4",
-     "Scrivi il numero in cifre", {2160, 6240, 2820, 375}, {Arial(), 11.25, true}, kSinistra, I::Rilascio,
-     PuntoInSpazio, Letto::SoloCifre, false},
-    {"Form5", Scrittura::Parole, true, "Text1", {3150, 2640, 5895, 855}, {Arial(), 26.25, true}, "Label3",
-     "Scrivi il numero in lettere ", {3150, 2325, 2985, 270}, {Arial(), 12, true}, kCentro, I::Rilascio, Maiuscola,
-     Letto::Tutto, true},
-    {"Form99b1", Scrittura::Parole, false, "TestoNumero", {1890, 5040, 3525, 1095}, {Arial(), 18, true}, "Label3",
-     "scrivi il numero in lettere", {120, 5160, 1455, 855}, {Arial(), 12, true}, kSinistra, I::Rilascio, Maiuscola,
-     Letto::Tutto, true},
-    {"Form999b1", Scrittura::Parole, false, "TestoNumero", {240, 5040, 6990, 675}, {Arial(), 14.25, true}, "Label3",
-     "scrivi il numero in lettere", {1680, 5760, 4170, 375}, {Arial(), 12, true}, kSinistra, I::Rilascio, Maiuscola,
-     Letto::Tutto, true},
-    {"F9999c", Scrittura::Parole, false, "Text1", {315, 5040, 6240, 525}, {Arial(), 11.25, true}, "Label4",
-     "Scrivi il numero in lettere", {1890, 5670, 3480, 435}, {Arial(), 11.25, true}, kSinistra, I::Rilascio,
-     Maiuscola, Letto::Tutto, false},
+    {
+        .nome = "Form6",
+        .scrittura = Scrittura::Cifre,
+        .daUnoANove = true,
+        .casella = {.nome = "Text1", .twips = {4440, 2760, 1815, 1335}, .carattere = Arial(48)},
+        .istruzione = {.nome = "Label3",
+                       .testo = "Scrivi il numero in cifre",
+                       .twips = {3600, 4320, 2985, 270},
+                       .carattere = Arial(12),
+                       .allineamento = kCentro},
+        .invio = Invio::Rilascio,
+        .fuocoDopoNuovo = true,
+    },
+    {
+        .nome = "Form99b",
+        .scrittura = Scrittura::Cifre,
+        .casella = {.nome = "TestoNumero", .twips = {1890, 5040, 3525, 1095}, .carattere = Arial(18)},
+        .istruzione = {.nome = "Label3",
+                       .testo = "scrivi il numero in cifre",
+                       .twips = {360, 5160, 1335, 855},
+                       .carattere = Arial(12),
+                       .allineamento = kSinistra},
+        .invio = Invio::Pressione,
+    },
+    {
+        .nome = "Form999b",
+        .scrittura = Scrittura::Cifre,
+        .casella = {.nome = "TestoNumero", .twips = {2520, 5040, 2055, 1095}, .carattere = Arial(24)},
+        .istruzione = {.nome = "Label3",
+                       .testo = "scrivi il numero in cifre",
+                       .twips = {240, 5145, 2175, 855},
+                       .carattere = Arial(12),
+                       .allineamento = kSinistra},
+        .invio = Invio::Pressione,
+        .fuocoDopoNuovo = true,
+    },
+    {
+        .nome = "F9999b",
+        .scrittura = Scrittura::Cifre,
+        .casella = {.nome = "TestoNumero", .twips = {2520, 5040, 2055, 1095}, .carattere = Arial(18)},
+        .istruzione = {.nome = "Label4",
+                       .testo = "Scrivi il numero in cifre",
+                       .twips = {2160, 6240, 2820, 375},
+                       .carattere = Arial(11.25),
+                       .allineamento = kSinistra},
+        .invio = Invio::Rilascio,
+        .filtro = PuntoInSpazio,
+        .letto = Letto::SoloCifre,
+    },
+    {
+        .nome = "Form5",
+        .scrittura = Scrittura::Parole,
+        .daUnoANove = true,
+        .casella = {.nome = "Text1", .twips = {3150, 2640, 5895, 855}, .carattere = Arial(26.25)},
+        .istruzione = {.nome = "Label3",
+                       .testo = "Scrivi il numero in lettere ",
+                       .twips = {3150, 2325, 2985, 270},
+                       .carattere = Arial(12),
+                       .allineamento = kCentro},
+        .invio = Invio::Rilascio,
+        .filtro = Maiuscola,
+        .fuocoDopoNuovo = true,
+    },
+    {
+        .nome = "Form99b1",
+        .scrittura = Scrittura::Parole,
+        .casella = {.nome = "TestoNumero", .twips = {1890, 5040, 3525, 1095}, .carattere = Arial(18)},
+        .istruzione = {.nome = "Label3",
+                       .testo = "scrivi il numero in lettere",
+                       .twips = {120, 5160, 1455, 855},
+                       .carattere = Arial(12),
+                       .allineamento = kSinistra},
+        .invio = Invio::Rilascio,
+        .filtro = Maiuscola,
+        .fuocoDopoNuovo = true,
+    },
+    {
+        .nome = "Form999b1",
+        .scrittura = Scrittura::Parole,
+        .casella = {.nome = "TestoNumero", .twips = {240, 5040, 6990, 675}, .carattere = Arial(14.25)},
+        .istruzione = {.nome = "Label3",
+                       .testo = "scrivi il numero in lettere",
+                       .twips = {1680, 5760, 4170, 375},
+                       .carattere = Arial(12),
+                       .allineamento = kSinistra},
+        .invio = Invio::Rilascio,
+        .filtro = Maiuscola,
+        .fuocoDopoNuovo = true,
+    },
+    {
+        .nome = "F9999c",
+        .scrittura = Scrittura::Parole,
+        .casella = {.nome = "Text1", .twips = {315, 5040, 6240, 525}, .carattere = Arial(11.25)},
+        .istruzione = {.nome = "Label4",
+                       .testo = "Scrivi il numero in lettere",
+                       .twips = {1890, 5670, 3480, 435},
+                       .carattere = Arial(11.25),
+                       .allineamento = kSinistra},
+        .invio = Invio::Rilascio,
+        .filtro = Maiuscola,
+    },
 }};
 
 // Blanks around the word do not count; blanks inside it do.
@@ -58,15 +133,15 @@ QStringView SenzaSpaziEsterni(QStringView testo) {
 
 Scrivi::Scrivi(const RigaScrivi& riga, Contesto& contesto)
     : SchermoEsercizio(*CorniceDi(QString::fromLatin1(riga.nome)), contesto), riga_(riga) {
-    const QString istruzione = QString::fromLatin1(riga.testoIstruzione);
-    creaEtichetta(QString::fromLatin1(riga.istruzione), istruzione, riga.istruzioneTwips, riga.carattereIstruzione,
-                  riga.allineamento);
+    const QString istruzione = QString::fromLatin1(riga.istruzione.testo);
+    creaEtichetta(QString::fromLatin1(riga.istruzione.nome), istruzione, riga.istruzione.twips,
+                  riga.istruzione.carattere, riga.istruzione.allineamento);
     casella_ = new CasellaRisposta(riga.filtro, riga.invio, tela());
-    casella_->setObjectName(QString::fromLatin1(riga.casella));
+    casella_->setObjectName(QString::fromLatin1(riga.casella.nome));
     casella_->setAlignment(Qt::AlignCenter);
     casella_->setAccessibleName(istruzione.trimmed());
-    impostaCarattere(casella_, riga.carattereCasella);
-    posiziona(casella_, riga.casellaTwips);
+    impostaCarattere(casella_, riga.casella.carattere);
+    posiziona(casella_, riga.casella.twips);
     connect(casella_, &CasellaRisposta::invio, this, &Scrivi::controlla);
 }
 

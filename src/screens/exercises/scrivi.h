@@ -20,23 +20,29 @@ enum class Letto {
     SoloCifre,  // its digits only: points, blanks and signs dropped
 };
 
-// What differs between the eight reading screens.
+// What differs between the eight reading screens. Places are in twips.
 struct RigaScrivi {
     const char* nome;
     Scrittura scrittura;
-    bool daUnoANove;  // units: 1 to 9; otherwise 0 to the maximum − 1
-    const char* casella;  // object name of the answer box
-    QRect casellaTwips;
-    Carattere carattereCasella;
-    const char* istruzione;  // object name of the instruction label
-    const char* testoIstruzione;
-    QRect istruzioneTwips;
-    Carattere carattereIstruzione;
-    Qt::Alignment allineamento;
-    CasellaRisposta::Invio invio;
-    CasellaRisposta::Filtro filtro;
-    Letto letto;
-    bool fuocoDopoNuovo;  // a new exercise puts the focus in the box
+    bool daUnoANove = false;  // units: 1 to 9; otherwise 0 to the maximum − 1
+    // The box the child types the answer in.
+    struct Casella {
+        const char* nome;
+        QRect twips;
+        Carattere carattere;
+    } casella;
+    // The caption that says what to write.
+    struct Istruzione {
+        const char* nome;
+        const char* testo;
+        QRect twips;
+        Carattere carattere;
+        Qt::Alignment allineamento;
+    } istruzione;
+    CasellaRisposta::Invio invio;              // Enter gives the answer on its press or on its release
+    CasellaRisposta::Filtro filtro = nullptr;  // what a typed character becomes (nullptr: itself)
+    Letto letto = Letto::Tutto;
+    bool fuocoDopoNuovo = false;  // a new exercise puts the focus in the box
 };
 
 class Scrivi : public SchermoEsercizio {
