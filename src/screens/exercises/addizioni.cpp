@@ -6,22 +6,48 @@
 
 namespace {
 
-const Carattere kIstruzione{QStringLiteral("MS Sans Serif"), 12, true};
-
 // The tens screens lead step by step; the hundreds screen only opens the box on the sum.
 const std::array<RigaAddizione, 3> kRighe = {{
-    {{"Form99c1", Estrazione::SenzaCambio, true, {3600, 120, 1455, 855}, false,
-      {"Label5", {6300, 2640, 2640, 1275}, kIstruzione, true}, {5760, 6000, 375, 495}, {2400, 6000, 375, 495}, {},
-      {}, {}, false, {6600, 4080, 1905, 975}},
-     {360, 6600, 6015, 255}},
-    {{"Form99c", Estrazione::Decine, true, {3600, 120, 1455, 855}, false,
-      {"Label5", {6300, 2400, 2640, 1275}, kIstruzione, true}, {5760, 6000, 375, 495}, {2400, 6000, 375, 495}, {},
-      {2835, 3150, 1485, 960}, {}, false, {6720, 4080, 1905, 1095}},
-     {480, 6600, 6015, 255}},
-    {{"Form999c", Estrazione::Centinaia, false, {3600, 120, 1455, 735}, false, {}, {6600, 6000, 375, 495},
-      {3960, 6000, 375, 495}, {1440, 6000, 375, 495}, {4305, 2940, 1170, 960}, {1680, 2940, 1170, 960}, true,
-      {7200, 3960, 1905, 1095}},
-     {600, 6600, 6015, 255}},
+    {
+        .aritmetica =
+            {
+                .nome = "Form99c1",
+                .estrazione = Estrazione::SenzaCambio,
+                .fasi = true,
+                .risposta = {.twips = {3600, 120, 1455, 855}},
+                .istruzione = {.nome = "Label5", .twips = {6300, 2640, 2640, 1275}, .carattere = MsSansSerif(12)},
+                .conti = {.u = {5760, 6000, 375, 495}, .da = {2400, 6000, 375, 495}},
+                .ricomincia = {6600, 4080, 1905, 975},
+            },
+        .suggerimento = {360, 6600, 6015, 255},
+    },
+    {
+        .aritmetica =
+            {
+                .nome = "Form99c",
+                .estrazione = Estrazione::Decine,
+                .fasi = true,
+                .risposta = {.twips = {3600, 120, 1455, 855}},
+                .istruzione = {.nome = "Label5", .twips = {6300, 2400, 2640, 1275}, .carattere = MsSansSerif(12)},
+                .conti = {.u = {5760, 6000, 375, 495}, .da = {2400, 6000, 375, 495}},
+                .cambi = {.uDa = {2835, 3150, 1485, 960}},
+                .ricomincia = {6720, 4080, 1905, 1095},
+            },
+        .suggerimento = {480, 6600, 6015, 255},
+    },
+    {
+        .aritmetica =
+            {
+                .nome = "Form999c",
+                .estrazione = Estrazione::Centinaia,
+                .bipCambio = true,
+                .risposta = {.twips = {3600, 120, 1455, 735}},
+                .conti = {.u = {6600, 6000, 375, 495}, .da = {3960, 6000, 375, 495}, .h = {1440, 6000, 375, 495}},
+                .cambi = {.uDa = {4305, 2940, 1170, 960}, .daH = {1680, 2940, 1170, 960}},
+                .ricomincia = {7200, 3960, 1905, 1095},
+            },
+        .suggerimento = {600, 6600, 6015, 255},
+    },
 }};
 
 const char* const kInserisci = "inserisci il numero %1 nell'abaco";
@@ -37,7 +63,7 @@ Addizione::Addizione(const RigaAddizione& riga, Contesto& contesto)
     : SchermoAritmetico(riga.aritmetica, QStringLiteral(" + "), QStringLiteral(":/pictures/cambio_sinistra.svg"),
                         contesto) {
     creaEtichetta(QStringLiteral("Label6"), kSuggerimentoAste, riga.suggerimento,
-                  {QStringLiteral("MS Sans Serif"), 8.25, true});
+                  MsSansSerif(8.25));
 }
 
 std::array<int, 3> Addizione::Scritta() const {

@@ -9,7 +9,7 @@ class RegistroSchermi;
 // What differs between the three addition screens.
 struct RigaAddizione {
     RigaAritmetica aritmetica;
-    QRect suggerimento;  // the hint under the rod buttons
+    QRect suggerimento;  // Label6, the hint under the rod buttons
 };
 
 class Addizione : public SchermoAritmetico {

@@ -94,9 +94,9 @@ SchermoAritmetico::SchermoAritmetico(const RigaAritmetica& riga, const QString& 
     risposta_ = new CasellaRisposta(nullptr, CasellaRisposta::Invio::Rilascio, tela());
     risposta_->setObjectName(QStringLiteral("Text1"));
     risposta_->setAccessibleName(QStringLiteral("Risultato"));
-    if (riga.rispostaCentrata) risposta_->setAlignment(Qt::AlignCenter);
-    impostaCarattere(risposta_, {QStringLiteral("Arial"), 18, true});
-    posiziona(risposta_, riga.risposta);
+    if (riga.risposta.centrata) risposta_->setAlignment(Qt::AlignCenter);
+    impostaCarattere(risposta_, Arial(18));
+    posiziona(risposta_, riga.risposta.twips);
     risposta_->hide();
     connect(risposta_, &CasellaRisposta::invio, this, &SchermoAritmetico::invio);
 
@@ -107,9 +107,9 @@ SchermoAritmetico::SchermoAritmetico(const RigaAritmetica& riga, const QString& 
         if (riga.istruzione.bianca) SuColoreFinestra(istruzione_);
     }
 
-    const Carattere conto{QStringLiteral("Arial"), 12, true};
+    const Carattere conto = Arial(12);
     const std::array<std::pair<const char*, QRect>, 3> conti = {
-        {{"Label3", riga.contoU}, {"Label4", riga.contoDa}, {"Label5", riga.contoH}}};
+        {{"Label3", riga.conti.u}, {"Label4", riga.conti.da}, {"Label5", riga.conti.h}}};
     for (std::size_t i = 0; i < conti.size(); ++i) {
         if (conti[i].second.isEmpty()) continue;
         conti_[i] = creaEtichetta(QString::fromLatin1(conti[i].first), QString(), conti[i].second, conto);
@@ -117,15 +117,15 @@ SchermoAritmetico::SchermoAritmetico(const RigaAritmetica& riga, const QString& 
         SuColoreFinestra(conti_[i]);
     }
 
-    const Carattere piccolo{QStringLiteral("MS Sans Serif"), 8.25, true};
-    if (!riga.cambio.isEmpty()) {
+    const Carattere piccolo = MsSansSerif(8.25);
+    if (!riga.cambi.uDa.isEmpty()) {
         cambio_ = creaBottoneFigura(QStringLiteral("BottoneCambio"), QStringLiteral("Cambio"), figuraCambio,
-                                    riga.cambio, piccolo);
+                                    riga.cambi.uDa, piccolo);
         connect(cambio_, &QToolButton::clicked, this, [this] { cambio(Posto::U, cambio_); });
     }
-    if (!riga.cambio2.isEmpty()) {
+    if (!riga.cambi.daH.isEmpty()) {
         cambio2_ = creaBottoneFigura(QStringLiteral("BottoneCambio2"), QStringLiteral("Cambio"), figuraCambio,
-                                     riga.cambio2, piccolo);
+                                     riga.cambi.daH, piccolo);
         connect(cambio2_, &QToolButton::clicked, this, [this] { cambio(Posto::Da, cambio2_); });
     }
 

@@ -38,19 +38,34 @@ struct Istruzione {
     bool bianca = true;  // white, or the screen's background showing through
 };
 
-// What the addition and subtraction screens have in common and may differ in.
+// The bead count written under each rod, on the system's window colour (empty: no such rod).
+struct ContiAste {
+    QRect u;       // Label3
+    QRect da;      // Label4
+    QRect h = {};  // Label5
+};
+
+// The exchange buttons, each between two neighbouring rods (empty: none).
+struct Cambi {
+    QRect uDa = {};  // BottoneCambio: units and tens
+    QRect daH = {};  // BottoneCambio2: tens and hundreds
+};
+
+// What the addition and subtraction screens have in common and may differ in. Places are in twips.
 struct RigaAritmetica {
     const char* nome;
     Estrazione estrazione;
-    bool fasi;  // guided steps, each announced in the instruction box with the step chime
-    QRect risposta;
-    bool rispostaCentrata;
-    Istruzione istruzione;
-    QRect contoU, contoDa, contoH;  // Label3, Label4, Label5 (empty: no such rod)
-    QRect cambio;                   // BottoneCambio, between the units and the tens
-    QRect cambio2;                  // BottoneCambio2, between the tens and the hundreds (empty: none)
-    bool bipCambio;                 // a refused exchange beeps instead of playing the wrong-answer clip
-    QRect ricomincia;
+    bool fasi = false;       // guided steps, each announced in the instruction box with the step chime
+    bool bipCambio = false;  // a refused exchange beeps instead of playing the wrong-answer clip
+    // Text1, the box the result is typed in.
+    struct Risposta {
+        QRect twips;
+        bool centrata = false;
+    } risposta;
+    Istruzione istruzione = {};
+    ContiAste conti;
+    Cambi cambi = {};
+    QRect ricomincia;  // Bot_ricomincia: empties the abacus and starts the steps again
 };
 
 class SchermoAritmetico : public SchermoEsercizio {

@@ -17,16 +17,21 @@ struct Meno {
     QRect twips;
 };
 
-// What differs between the three subtraction screens. In the instructions %1 stands for the text
-// of the minuend (first ones) or of the subtrahend (the one that says to take beads off).
-struct RigaSottrazione {
-    RigaAritmetica aritmetica;
-    std::vector<Meno> meno;
-    double puntiMeno;
+// The instructions of a subtraction screen. %1 stands for the text of the minuend (the first ones)
+// or of the subtrahend (the one that says to take beads off).
+struct TestiSottrazione {
     const char* prima;           // at a new exercise
     const char* dopoRicomincia;  // after "Ricomincia"
     const char* togli;           // once the abacus shows the minuend
     const char* risultato;       // once it shows the difference
+};
+
+// What differs between the three subtraction screens.
+struct RigaSottrazione {
+    RigaAritmetica aritmetica;
+    std::vector<Meno> meno;  // left to right
+    Carattere carattereMeno;
+    TestiSottrazione testi;
 };
 
 class Sottrazione : public SchermoAritmetico {
