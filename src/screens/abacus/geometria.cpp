@@ -9,75 +9,116 @@ constexpr Legame Np = Legame::Nessuno;
 constexpr Legame Pr = Legame::Pressione;
 constexpr Legame Cl = Legame::Clic;
 
-GeometriaAsta Singola(P posto, int x, int y1, int y2, int sx, int sy, const char* cap = nullptr, QRect b = {},
-                      double pt = 24, Legame l = Np) {
-    return {posto, 9, x, x, y1, y2, 0, sx, sy, 0, 0, cap, b, pt, l};
-}
-
-GeometriaAsta Doppia(P posto, int x, int x2, int y1, int y2, int sx, int sy, int y9, int sx2, const char* cap,
-                     QRect b, double pt, Legame l) {
-    return {posto, 19, x, x, y1, y2, x2, sx, sy, y9, sx2, cap, b, pt, l};
-}
-
 QHash<QString, GeometriaAbaco> Tabella() {
     QHash<QString, GeometriaAbaco> t;
-    t["Form4"] = {{Singola(P::U, 3285, 720, 5160, 3060, 4770, "u", {2760, 5280, 975, 735}, 24, Pr)}, {}};
-    GeometriaAsta lettura1 = Singola(P::U, 2205, 105, 3960, 1995, 3570, "u", {1695, 4080, 975, 735}, 24, Np);
-    lettura1.lineaXBasso = 2220;
-    t["Form5"] = {{lettura1}, {}};
-    t["Form6"] = {{lettura1}, {}};
-    t["Form99a"] = {{Singola(P::Da, 2565, 1575, 6015, 2295, 5670, "da", {2100, 6195, 975, 735}, 24, Pr),
-                     Singola(P::U, 4305, 1680, 6120, 4080, 5730, "u", {3780, 6195, 975, 735}, 24, Pr)},
-                    {}};
-    const GeometriaAbaco lettura2{
-        {Singola(P::Da, 2685, 315, 4755, 2415, 4410), Singola(P::U, 4425, 315, 4755, 4200, 4365)}, {}};
+    t["Form4"] = {.aste = {
+        {.posto = P::U, .linea = {.x = 3285, .y1 = 720, .y2 = 5160}, .perla0 = {3060, 4770},
+         .bottone = {.didascalia = "u", .twips = {2760, 5280, 975, 735}, .punti = 24, .legame = Pr}},
+    }};
+    // The units reading screens: a slanted rod over a name plate.
+    const GeometriaAbaco lettura1 = {.aste = {
+        {.posto = P::U, .linea = {.x = 2205, .y1 = 105, .y2 = 3960, .xBasso = 2220}, .perla0 = {1995, 3570},
+         .bottone = {.didascalia = "u", .twips = {1695, 4080, 975, 735}, .punti = 24, .legame = Np}},
+    }};
+    t["Form5"] = lettura1;
+    t["Form6"] = lettura1;
+    t["Form99a"] = {.aste = {
+        {.posto = P::Da, .linea = {.x = 2565, .y1 = 1575, .y2 = 6015}, .perla0 = {2295, 5670},
+         .bottone = {.didascalia = "da", .twips = {2100, 6195, 975, 735}, .punti = 24, .legame = Pr}},
+        {.posto = P::U, .linea = {.x = 4305, .y1 = 1680, .y2 = 6120}, .perla0 = {4080, 5730},
+         .bottone = {.didascalia = "u", .twips = {3780, 6195, 975, 735}, .punti = 24, .legame = Pr}},
+    }};
+    const GeometriaAbaco lettura2 = {.aste = {
+        {.posto = P::Da, .linea = {.x = 2685, .y1 = 315, .y2 = 4755}, .perla0 = {2415, 4410}},
+        {.posto = P::U, .linea = {.x = 4425, .y1 = 315, .y2 = 4755}, .perla0 = {4200, 4365}},
+    }};
     t["Form99b"] = lettura2;
     t["Form99b1"] = lettura2;
-    const GeometriaAsta da99c = Singola(P::Da, 1950, 1260, 5700, 1680, 5355, "+ da", {1470, 5760, 975, 735}, 18, Pr);
-    t["Form99c"] = {{da99c, Doppia(P::U, 5475, 5055, 1260, 5700, 5250, 5310, 1470, 4830, "+ u",
-                                   {4800, 5760, 975, 735}, 18, Pr)},
-                    {}};
-    t["Form99c1"] = {{da99c, Singola(P::U, 5265, 1260, 5700, 5040, 5310, "+ u", {4800, 5760, 975, 735}, 18, Pr)},
-                     {}};
-    const GeometriaAsta da99d =
-        Singola(P::Da, 1950, 1365, 5805, 1680, 5460, "+ da", {945, 5880, 975, 735}, 20.25, Cl);
-    t["Form99d"] = {{da99d, Doppia(P::U, 5475, 5055, 1365, 5805, 5250, 5415, 1680, 4830, "+ u",
-                                   {4200, 5880, 975, 735}, 20.25, Cl)},
-                    {}};
-    t["Form99d1"] = {
-        {da99d, Singola(P::U, 5265, 1365, 5805, 5040, 5415, "+ u", {4200, 5880, 975, 735}, 20.25, Cl)}, {}};
-    t["Form999a"] = {{Singola(P::H, 1425, 1260, 5700, 1155, 5355, "h", {960, 5760, 975, 735}, 24, Pr),
-                      Singola(P::Da, 3105, 1260, 5700, 2835, 5355, "da", {2625, 5760, 975, 735}, 24, Pr),
-                      Singola(P::U, 4845, 1260, 5700, 4620, 5310, "u", {4320, 5760, 975, 735}, 24, Pr)},
-                     {}};
-    const GeometriaAbaco lettura3{{Singola(P::H, 2055, 210, 4650, 1785, 4305),
-                                   Singola(P::Da, 3735, 210, 4650, 3465, 4305),
-                                   Singola(P::U, 5475, 210, 4650, 5250, 4260)},
-                                  {}};
+    const GeometriaAsta da99c = {
+        .posto = P::Da, .linea = {.x = 1950, .y1 = 1260, .y2 = 5700}, .perla0 = {1680, 5355},
+        .bottone = {.didascalia = "+ da", .twips = {1470, 5760, 975, 735}, .punti = 18, .legame = Pr}};
+    t["Form99c"] = {.aste = {
+        da99c,
+        {.posto = P::U, .linea = {.x = 5475, .y1 = 1260, .y2 = 5700}, .perla0 = {5250, 5310},
+         .seconda = {.x = 5055, .perla9Alto = 1470, .perleSinistra = 4830},
+         .bottone = {.didascalia = "+ u", .twips = {4800, 5760, 975, 735}, .punti = 18, .legame = Pr}},
+    }};
+    t["Form99c1"] = {.aste = {
+        da99c,
+        {.posto = P::U, .linea = {.x = 5265, .y1 = 1260, .y2 = 5700}, .perla0 = {5040, 5310},
+         .bottone = {.didascalia = "+ u", .twips = {4800, 5760, 975, 735}, .punti = 18, .legame = Pr}},
+    }};
+    const GeometriaAsta da99d = {
+        .posto = P::Da, .linea = {.x = 1950, .y1 = 1365, .y2 = 5805}, .perla0 = {1680, 5460},
+        .bottone = {.didascalia = "+ da", .twips = {945, 5880, 975, 735}, .punti = 20.25, .legame = Cl}};
+    t["Form99d"] = {.aste = {
+        da99d,
+        {.posto = P::U, .linea = {.x = 5475, .y1 = 1365, .y2 = 5805}, .perla0 = {5250, 5415},
+         .seconda = {.x = 5055, .perla9Alto = 1680, .perleSinistra = 4830},
+         .bottone = {.didascalia = "+ u", .twips = {4200, 5880, 975, 735}, .punti = 20.25, .legame = Cl}},
+    }};
+    t["Form99d1"] = {.aste = {
+        da99d,
+        {.posto = P::U, .linea = {.x = 5265, .y1 = 1365, .y2 = 5805}, .perla0 = {5040, 5415},
+         .bottone = {.didascalia = "+ u", .twips = {4200, 5880, 975, 735}, .punti = 20.25, .legame = Cl}},
+    }};
+    t["Form999a"] = {.aste = {
+        {.posto = P::H, .linea = {.x = 1425, .y1 = 1260, .y2 = 5700}, .perla0 = {1155, 5355},
+         .bottone = {.didascalia = "h", .twips = {960, 5760, 975, 735}, .punti = 24, .legame = Pr}},
+        {.posto = P::Da, .linea = {.x = 3105, .y1 = 1260, .y2 = 5700}, .perla0 = {2835, 5355},
+         .bottone = {.didascalia = "da", .twips = {2625, 5760, 975, 735}, .punti = 24, .legame = Pr}},
+        {.posto = P::U, .linea = {.x = 4845, .y1 = 1260, .y2 = 5700}, .perla0 = {4620, 5310},
+         .bottone = {.didascalia = "u", .twips = {4320, 5760, 975, 735}, .punti = 24, .legame = Pr}},
+    }};
+    const GeometriaAbaco lettura3 = {.aste = {
+        {.posto = P::H, .linea = {.x = 2055, .y1 = 210, .y2 = 4650}, .perla0 = {1785, 4305}},
+        {.posto = P::Da, .linea = {.x = 3735, .y1 = 210, .y2 = 4650}, .perla0 = {3465, 4305}},
+        {.posto = P::U, .linea = {.x = 5475, .y1 = 210, .y2 = 4650}, .perla0 = {5250, 4260}},
+    }};
     t["Form999b"] = lettura3;
     t["Form999b1"] = lettura3;
-    t["Form999c"] = {{Singola(P::H, 1215, 1155, 5595, 945, 5250, "h", {480, 5655, 975, 840}, 24, Pr),
-                      Doppia(P::Da, 3735, 3210, 1155, 5595, 3465, 5250, 1470, 2940, "da", {3000, 5760, 975, 735},
-                             24, Pr),
-                      Doppia(P::U, 6315, 5895, 1125, 5565, 6090, 5175, 1365, 5670, "u", {5640, 5655, 975, 840}, 24,
-                             Pr)},
-                     {}};
-    t["Form999d"] = {{Singola(P::H, 1215, 1395, 5835, 945, 5490, "+ h", {420, 5985, 765, 630}, 15.75, Cl),
-                      Doppia(P::Da, 3735, 3210, 1395, 5835, 3465, 5490, 1710, 2940, "+ da", {2625, 5985, 765, 630},
-                             15.75, Cl),
-                      Doppia(P::U, 6315, 5895, 1365, 5805, 6090, 5415, 1605, 5670, "+ u", {5250, 5985, 765, 630},
-                             15.75, Cl)},
-                     {}};
-    t["F9999a"] = {{Singola(P::K, 1005, 1260, 5700, 735, 5355, "k", {480, 5760, 975, 735}, 24, Pr),
-                    Singola(P::H, 2895, 1260, 5700, 2625, 5355, "h", {2400, 5760, 975, 735}, 24, Pr),
-                    Singola(P::Da, 4575, 1260, 5700, 4305, 5355, "da", {4080, 5760, 975, 735}, 24, Pr),
-                    Singola(P::U, 6315, 1260, 5700, 6090, 5310, "u", {5760, 5760, 975, 735}, 24, Pr)},
-                   {1800, 5400, 255, 1095}};
-    const GeometriaAbaco lettura4{{Singola(P::K, 1005, 315, 4755, 735, 4410),
-                                   Singola(P::H, 2895, 315, 4755, 2625, 4410),
-                                   Singola(P::Da, 4575, 315, 4755, 4305, 4410),
-                                   Singola(P::U, 6315, 315, 4755, 6090, 4365)},
-                                  {1800, 3885, 255, 1095}};
+    t["Form999c"] = {.aste = {
+        {.posto = P::H, .linea = {.x = 1215, .y1 = 1155, .y2 = 5595}, .perla0 = {945, 5250},
+         .bottone = {.didascalia = "h", .twips = {480, 5655, 975, 840}, .punti = 24, .legame = Pr}},
+        {.posto = P::Da, .linea = {.x = 3735, .y1 = 1155, .y2 = 5595}, .perla0 = {3465, 5250},
+         .seconda = {.x = 3210, .perla9Alto = 1470, .perleSinistra = 2940},
+         .bottone = {.didascalia = "da", .twips = {3000, 5760, 975, 735}, .punti = 24, .legame = Pr}},
+        {.posto = P::U, .linea = {.x = 6315, .y1 = 1125, .y2 = 5565}, .perla0 = {6090, 5175},
+         .seconda = {.x = 5895, .perla9Alto = 1365, .perleSinistra = 5670},
+         .bottone = {.didascalia = "u", .twips = {5640, 5655, 975, 840}, .punti = 24, .legame = Pr}},
+    }};
+    t["Form999d"] = {.aste = {
+        {.posto = P::H, .linea = {.x = 1215, .y1 = 1395, .y2 = 5835}, .perla0 = {945, 5490},
+         .bottone = {.didascalia = "+ h", .twips = {420, 5985, 765, 630}, .punti = 15.75, .legame = Cl}},
+        {.posto = P::Da, .linea = {.x = 3735, .y1 = 1395, .y2 = 5835}, .perla0 = {3465, 5490},
+         .seconda = {.x = 3210, .perla9Alto = 1710, .perleSinistra = 2940},
+         .bottone = {.didascalia = "+ da", .twips = {2625, 5985, 765, 630}, .punti = 15.75, .legame = Cl}},
+        {.posto = P::U, .linea = {.x = 6315, .y1 = 1365, .y2 = 5805}, .perla0 = {6090, 5415},
+         .seconda = {.x = 5895, .perla9Alto = 1605, .perleSinistra = 5670},
+         .bottone = {.didascalia = "+ u", .twips = {5250, 5985, 765, 630}, .punti = 15.75, .legame = Cl}},
+    }};
+    t["F9999a"] = {
+        .aste = {
+            {.posto = P::K, .linea = {.x = 1005, .y1 = 1260, .y2 = 5700}, .perla0 = {735, 5355},
+             .bottone = {.didascalia = "k", .twips = {480, 5760, 975, 735}, .punti = 24, .legame = Pr}},
+            {.posto = P::H, .linea = {.x = 2895, .y1 = 1260, .y2 = 5700}, .perla0 = {2625, 5355},
+             .bottone = {.didascalia = "h", .twips = {2400, 5760, 975, 735}, .punti = 24, .legame = Pr}},
+            {.posto = P::Da, .linea = {.x = 4575, .y1 = 1260, .y2 = 5700}, .perla0 = {4305, 5355},
+             .bottone = {.didascalia = "da", .twips = {4080, 5760, 975, 735}, .punti = 24, .legame = Pr}},
+            {.posto = P::U, .linea = {.x = 6315, .y1 = 1260, .y2 = 5700}, .perla0 = {6090, 5310},
+             .bottone = {.didascalia = "u", .twips = {5760, 5760, 975, 735}, .punti = 24, .legame = Pr}},
+        },
+        .puntoMigliaia = {1800, 5400, 255, 1095},
+    };
+    const GeometriaAbaco lettura4 = {
+        .aste = {
+            {.posto = P::K, .linea = {.x = 1005, .y1 = 315, .y2 = 4755}, .perla0 = {735, 4410}},
+            {.posto = P::H, .linea = {.x = 2895, .y1 = 315, .y2 = 4755}, .perla0 = {2625, 4410}},
+            {.posto = P::Da, .linea = {.x = 4575, .y1 = 315, .y2 = 4755}, .perla0 = {4305, 4410}},
+            {.posto = P::U, .linea = {.x = 6315, .y1 = 315, .y2 = 4755}, .perla0 = {6090, 4365}},
+        },
+        .puntoMigliaia = {1800, 3885, 255, 1095},
+    };
     t["F9999b"] = lettura4;
     t["F9999c"] = lettura4;
     return t;
@@ -94,7 +135,8 @@ const GeometriaAbaco& GeometriaDi(const QString& schermo) {
 
 QRect BoxPerla(const GeometriaAsta& g, int perla) {
     const int larghezza = g.posto == Posto::U ? 435 : 540;
-    if (perla < 9) return QRect(g.perlaSinistra, g.perlaAlto - kPassoPerla * perla, larghezza, kDiametroPerla);
-    if (perla == 9) return QRect(g.perlaSinistra, g.perla9Alto, larghezza, kDiametroPerla);
-    return QRect(g.secondaSinistra, g.perlaAlto - kPassoPerla * (perla - 10), larghezza, kDiametroPerla);
+    const QPoint& p0 = g.perla0;
+    if (perla < 9) return QRect(p0.x(), p0.y() - kPassoPerla * perla, larghezza, kDiametroPerla);
+    if (perla == 9) return QRect(p0.x(), g.seconda.perla9Alto, larghezza, kDiametroPerla);
+    return QRect(g.seconda.perleSinistra, p0.y() - kPassoPerla * (perla - 10), larghezza, kDiametroPerla);
 }

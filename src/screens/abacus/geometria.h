@@ -3,6 +3,7 @@
 
 #include "core/abacus/abaco.h"
 
+#include <QPoint>
 #include <QRect>
 #include <QString>
 
@@ -15,26 +16,43 @@ enum class Legame {
     Clic,       // on the click: adds a bead
 };
 
+// The drawn line of a rod, from y1 at the top down to y2.
+struct LineaAsta {
+    int x;
+    int y1;
+    int y2;
+    int xBasso = x;  // X at the bottom: another X for a slanted line
+};
+
+// The second line of a double rod, where the beads from the tenth up pile beside the main line.
+struct SecondaLinea {
+    int x = 0;              // 0: a single rod of nine beads
+    int perla9Alto = 0;     // the top of bead 9, the last on the main line, apart from the eight below it
+    int perleSinistra = 0;  // the left of beads 10 to 18
+};
+
+// The button under a rod (a name plate where it does nothing).
+struct ComandoAsta {
+    const char* didascalia = nullptr;  // nullptr: no button
+    QRect twips;
+    double punti = 24;  // Arial bold
+    Legame legame = Legame::Nessuno;
+};
+
+// One rod of a screen, in twips.
 struct GeometriaAsta {
     Posto posto;
-    int capacita;          // 9, or 19 on a double rod
-    int lineaX;            // the main line: X at the top
-    int lineaXBasso;       // and X at the bottom (the same but on a slanted line)
-    int y1, y2;
-    int secondaX;          // the second line of a double rod (0: single rod)
-    int perlaSinistra;     // box of bead 0
-    int perlaAlto;
-    int perla9Alto;        // double rod: box top of bead 9 on the main line
-    int secondaSinistra;   // double rod: box left of beads 10 to 18
-    const char* didascalia = nullptr;  // rod button caption; none on the reading screens
-    QRect bottone;
-    double punti = 24;
-    Legame legame = Legame::Nessuno;
+    LineaAsta linea;
+    QPoint perla0;  // the top left of bead 0, the lowest; the beads above it stack upwards
+    SecondaLinea seconda = {};
+    ComandoAsta bottone = {};
+
+    int capacita() const { return seconda.x ? 19 : 9; }
 };
 
 struct GeometriaAbaco {
     std::vector<GeometriaAsta> aste;  // left to right
-    QRect puntoMigliaia;              // the "." between thousands and hundreds (empty: none)
+    QRect puntoMigliaia = {};         // the "." between thousands and hundreds (empty: none)
 };
 
 // The geometry of an exercise screen by its name; an empty abacus for an unknown name.

@@ -23,7 +23,7 @@ namespace {
 
 std::vector<Asta> Aste(const GeometriaAbaco& g) {
     std::vector<Asta> aste;
-    for (const GeometriaAsta& a : g.aste) aste.emplace_back(a.posto, a.capacita);
+    for (const GeometriaAsta& a : g.aste) aste.emplace_back(a.posto, a.capacita());
     return aste;
 }
 
@@ -77,8 +77,9 @@ VistaAsta::VistaAsta(const Asta& asta, const GeometriaAsta& geometria, QWidget* 
     setObjectName(QStringLiteral("pal_") + QLatin1String(CodicePosto(asta.posto())));
     setAccessibleName(QLatin1String(CodicePosto(asta.posto())));
     setAttribute(Qt::WA_TransparentForMouseEvents);
-    QRect r(std::min(g_.lineaX, g_.lineaXBasso) - 30, g_.y1, std::abs(g_.lineaX - g_.lineaXBasso) + 60, g_.y2 - g_.y1);
-    if (g_.secondaX) r |= QRect(g_.secondaX - 30, g_.y1, 60, g_.y2 - g_.y1);
+    const LineaAsta& l = g_.linea;
+    QRect r(std::min(l.x, l.xBasso) - 30, l.y1, std::abs(l.x - l.xBasso) + 60, l.y2 - l.y1);
+    if (g_.seconda.x) r |= QRect(g_.seconda.x - 30, l.y1, 60, l.y2 - l.y1);
     for (int i = 0; i < asta.capacita(); ++i) r |= BoxPerla(g_, i);
     // Room for the outline of the outer beads.
     area_ = r.adjusted(-30, -30, 30, 30);
@@ -97,8 +98,9 @@ void VistaAsta::paintEvent(QPaintEvent*) {
     const QColor inchiostro = QGuiApplication::palette().color(QPalette::Active, QPalette::WindowText);
     // Rods are 3 pixels wide at 96 dpi: 45 twips.
     p.setPen(QPen(inchiostro, std::max(1.0, 45 * s), Qt::SolidLine, Qt::FlatCap));
-    p.drawLine(punto(g_.lineaX, g_.y1), punto(g_.lineaXBasso, g_.y2));
-    if (g_.secondaX) p.drawLine(punto(g_.secondaX, g_.y1), punto(g_.secondaX, g_.y2));
+    const LineaAsta& l = g_.linea;
+    p.drawLine(punto(l.x, l.y1), punto(l.xBasso, l.y2));
+    if (g_.seconda.x) p.drawLine(punto(g_.seconda.x, l.y1), punto(g_.seconda.x, l.y2));
     p.setPen(QPen(inchiostro, std::max(1.0, 15 * s)));
     const QColor colore = ColorePerla(asta_.posto());
     const double raggio = kDiametroPerla * s / 2.0 - 0.5;
@@ -125,14 +127,14 @@ VistaAbaco::VistaAbaco(Schermo& schermo, const GeometriaAbaco& geometria)
         schermo.posiziona(vista, vista->areaTwips());
         vista->lower();
         viste_.push_back(vista);
-        if (!g.didascalia) {
+        if (!g.bottone.didascalia) {
             bottoni_.push_back(nullptr);
             continue;
         }
         const QString nome = QStringLiteral("Bot_") + QLatin1String(CodicePosto(g.posto));
-        const QString testo = QString::fromLatin1(g.didascalia);
+        const QString testo = QString::fromLatin1(g.bottone.didascalia);
         QPushButton* b = nullptr;
-        if (g.legame == Legame::Pressione) {
+        if (g.bottone.legame == Legame::Pressione) {
             auto* ba = new BottoneAsta(testo, schermo.tela());
             ba->setFocusPolicy(Qt::NoFocus);
             const Posto posto = g.posto;
@@ -143,7 +145,7 @@ VistaAbaco::VistaAbaco(Schermo& schermo, const GeometriaAbaco& geometria)
             b = ba;
         } else {
             b = new QPushButton(testo, schermo.tela());
-            if (g.legame == Legame::Clic) {
+            if (g.bottone.legame == Legame::Clic) {
                 const Posto posto = g.posto;
                 connect(b, &QPushButton::clicked, this, [this, posto] {
                     if (AggiungiPallina(posto)) emit cambiato(posto);
@@ -153,13 +155,13 @@ VistaAbaco::VistaAbaco(Schermo& schermo, const GeometriaAbaco& geometria)
             }
         }
         b->setObjectName(nome);
-        schermo.impostaCarattere(b, {QStringLiteral("Arial"), g.punti, true});
-        schermo.posiziona(b, g.bottone);
+        schermo.impostaCarattere(b, Arial(g.bottone.punti));
+        schermo.posiziona(b, g.bottone.twips);
         bottoni_.push_back(b);
     }
     if (!geometria.puntoMigliaia.isEmpty()) {
         auto* punto = schermo.creaEtichetta(QStringLiteral("Label3"), QStringLiteral("."),
-                                            geometria.puntoMigliaia, {QStringLiteral("Arial"), 49.5, true});
+                                            geometria.puntoMigliaia, Arial(49.5));
         punto->setWordWrap(false);
         punto->setAccessibleName(QStringLiteral("separatore delle migliaia"));
     }
