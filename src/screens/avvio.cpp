@@ -7,16 +7,15 @@
 #include <QToolButton>
 
 FormAvvio::FormAvvio(Contesto& contesto) : Schermo(QStringLiteral("FormAvvio"), QSize(10515, 8355)), c_(contesto) {
-    const Carattere comic{QStringLiteral("Comic Sans MS"), 18, true};
     creaEtichetta(QStringLiteral("Label2(1)"), QStringLiteral("Esercitazioni matematiche"), QRect(1920, 240, 4935, 855),
-                  comic);
+                  ComicSans(18));
     creaEtichetta(QStringLiteral("Label2(0)"), QStringLiteral("Uso dell'abaco "), QRect(600, 1320, 7575, 1815),
-                  {comic.famiglia, 48, true}, Qt::AlignCenter);
+                  ComicSans(48), Qt::AlignCenter);
     creaEtichetta(QStringLiteral("Label2(2)"), QStringLiteral(" stampa esercizi eseguiti"),
-                  QRect(840, 3600, 6855, 1095), {comic.famiglia, 27.75, true}, Qt::AlignCenter);
+                  QRect(840, 3600, 6855, 1095), ComicSans(27.75), Qt::AlignCenter);
     auto* avvio = creaBottoneFigura(QStringLiteral("BottoneAvvio"), QStringLiteral("Avvio"),
                                     QStringLiteral(":/pictures/avvio.svg"), QRect(2160, 4995, 4425, 1425),
-                                    {comic.famiglia, 24, true});
+                                    ComicSans(24));
     // The figure stands beside the caption, as tall as the button.
     avvio->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     impostaFigura(avvio, QStringLiteral(":/pictures/avvio.svg"));

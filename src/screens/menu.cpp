@@ -13,31 +13,50 @@
 
 namespace {
 
+// Every button is 3000 × 495 twips; the place is its top left.
 const std::array<FormMenu::Voce, 18> kVoci = {{
-    {"Command14", "inserisci le palline ", 120, 915, "Form4", nullptr},
-    {"Command15", "scrivi il numero in lettere", 120, 1545, "Form5", &kTitoloLettere},
-    {"Command16", "scrivi il numero in cifre", 120, 2175, "Form6", &kTitoloCifre},
-    {"Command6", "inserisci le palline ", 105, 3255, "Form99a", &kTitoloPalline},
-    {"Command5", "scrivi il numero in lettere", 120, 3885, "Form99b1", &kTitoloLettere},
-    {"Command35", "scrivi il numero in cifre", 105, 4515, "Form99b", &kTitoloCifre},
-    {"Command8", "addizioni  senza cambio", 105, 5145, "Form99c1", &kTitoloAddizioni},
-    {"Command20", "addizioni  con il cambio", 3345, 255, "Form99c", &kTitoloAddizioni},
-    {"Command9", "sottrazioni  senza cambio", 3345, 885, "Form99d1", &kTitoloSottrazioni},
-    {"Command25", "sottrazioni   con il cambio", 3345, 1515, "Form99d", &kTitoloSottrazioni},
-    {"Command2", "inserisci le palline ", 3255, 2655, "Form999a", &kTitoloPalline},
-    {"Command3", "scrivi il numero in lettere", 3255, 3285, "Form999b1", &kTitoloLettere},
-    {"Command10", "scrivi il numero in cifre", 3255, 3915, "Form999b", &kTitoloCifre},
-    {"Command4", "addizioni  con il cambio", 3255, 4545, "Form999c", &kTitoloAddizioni},
-    {"Command7", "sottrazioni   con il cambio", 3255, 5175, "Form999d", &kTitoloSottrazioni},
-    {"Command13", "inserisci le palline ", 6405, 735, "F9999a", &kTitoloPalline},
-    {"Command12", "scrivi il numero in parola", 6405, 1365, "F9999c", &kTitoloLettere},
-    {"Command11", "scrivi il numero in cifre", 6405, 1995, "F9999b", &kTitoloCifre},
+    {.bottone = "Command14", .didascalia = "inserisci le palline ",       .posto = {120, 915},
+     .schermo = "Form4"},
+    {.bottone = "Command15", .didascalia = "scrivi il numero in lettere", .posto = {120, 1545},
+     .schermo = "Form5",     .titolo = &kTitoloLettere},
+    {.bottone = "Command16", .didascalia = "scrivi il numero in cifre",   .posto = {120, 2175},
+     .schermo = "Form6",     .titolo = &kTitoloCifre},
+    {.bottone = "Command6",  .didascalia = "inserisci le palline ",       .posto = {105, 3255},
+     .schermo = "Form99a",   .titolo = &kTitoloPalline},
+    {.bottone = "Command5",  .didascalia = "scrivi il numero in lettere", .posto = {120, 3885},
+     .schermo = "Form99b1",  .titolo = &kTitoloLettere},
+    {.bottone = "Command35", .didascalia = "scrivi il numero in cifre",   .posto = {105, 4515},
+     .schermo = "Form99b",   .titolo = &kTitoloCifre},
+    {.bottone = "Command8",  .didascalia = "addizioni  senza cambio",     .posto = {105, 5145},
+     .schermo = "Form99c1",  .titolo = &kTitoloAddizioni},
+    {.bottone = "Command20", .didascalia = "addizioni  con il cambio",    .posto = {3345, 255},
+     .schermo = "Form99c",   .titolo = &kTitoloAddizioni},
+    {.bottone = "Command9",  .didascalia = "sottrazioni  senza cambio",   .posto = {3345, 885},
+     .schermo = "Form99d1",  .titolo = &kTitoloSottrazioni},
+    {.bottone = "Command25", .didascalia = "sottrazioni   con il cambio", .posto = {3345, 1515},
+     .schermo = "Form99d",   .titolo = &kTitoloSottrazioni},
+    {.bottone = "Command2",  .didascalia = "inserisci le palline ",       .posto = {3255, 2655},
+     .schermo = "Form999a",  .titolo = &kTitoloPalline},
+    {.bottone = "Command3",  .didascalia = "scrivi il numero in lettere", .posto = {3255, 3285},
+     .schermo = "Form999b1", .titolo = &kTitoloLettere},
+    {.bottone = "Command10", .didascalia = "scrivi il numero in cifre",   .posto = {3255, 3915},
+     .schermo = "Form999b",  .titolo = &kTitoloCifre},
+    {.bottone = "Command4",  .didascalia = "addizioni  con il cambio",    .posto = {3255, 4545},
+     .schermo = "Form999c",  .titolo = &kTitoloAddizioni},
+    {.bottone = "Command7",  .didascalia = "sottrazioni   con il cambio", .posto = {3255, 5175},
+     .schermo = "Form999d",  .titolo = &kTitoloSottrazioni},
+    {.bottone = "Command13", .didascalia = "inserisci le palline ",       .posto = {6405, 735},
+     .schermo = "F9999a",    .titolo = &kTitoloPalline},
+    {.bottone = "Command12", .didascalia = "scrivi il numero in parola",  .posto = {6405, 1365},
+     .schermo = "F9999c",    .titolo = &kTitoloLettere},
+    {.bottone = "Command11", .didascalia = "scrivi il numero in cifre",   .posto = {6405, 1995},
+     .schermo = "F9999b",    .titolo = &kTitoloCifre},
 }};
 
 }  // namespace
 
 FormMenu::FormMenu(Contesto& contesto) : Schermo(QStringLiteral("FormMenu"), QSize(10545, 7830)), c_(contesto) {
-    const Carattere etichette{QStringLiteral("MS Sans Serif"), 9.75, true};
+    const Carattere etichette = MsSansSerif(9.75);
     creaEtichetta(QStringLiteral("Label4"), QStringLiteral("unità"), QRect(240, 360, 2895, 285), etichette);
     creaEtichetta(QStringLiteral("Label1"), QStringLiteral("decine e unità"), QRect(240, 3000, 2895, 285), etichette);
     creaEtichetta(QStringLiteral("Label2"), QStringLiteral("centinaia decine e unità"), QRect(3360, 2340, 2895, 405),
@@ -45,10 +64,10 @@ FormMenu::FormMenu(Contesto& contesto) : Schermo(QStringLiteral("FormMenu"), QSi
     creaEtichetta(QStringLiteral("Label3"), QStringLiteral("migliaia centinaia decine e unità"),
                   QRect(6510, 210, 2895, 615), etichette);
 
-    const Carattere bottoni{QStringLiteral("Arial"), 9.75, true};
+    const Carattere bottoni = Arial(9.75);
     for (const Voce& voce : kVoci) {
         auto* b = creaBottone(QString::fromLatin1(voce.bottone), QString::fromUtf8(voce.didascalia),
-                              QRect(voce.sinistra, voce.alto, 3000, 495), bottoni);
+                              QRect(voce.posto, QSize(3000, 495)), bottoni);
         // A screen that is not part of this build cannot be opened.
         b->setEnabled(c_.registro.registrato(QString::fromLatin1(voce.schermo)));
         connect(b, &QPushButton::clicked, this, [this, &voce] { apri(voce); });
@@ -68,7 +87,7 @@ FormMenu::FormMenu(Contesto& contesto) : Schermo(QStringLiteral("FormMenu"), QSi
     });
 
     auto* esci = creaBottone(QStringLiteral("Command1"), QStringLiteral("Esci"), QRect(6480, 6240, 2895, 735),
-                             {QStringLiteral("Arial"), 18, true});
+                             Arial(18));
     connect(esci, &QPushButton::clicked, this, &FormMenu::ChiediUscita);
 }
 

@@ -16,9 +16,9 @@ public:
     struct Voce {
         const char* bottone;
         const char* didascalia;
-        int sinistra, alto;
+        QPoint posto;  // top left, in twips
         const char* schermo;
-        const QString* titolo;  // nothing for Form4, which stores its heading itself
+        const QString* titolo = nullptr;  // the log heading it stores (Form4 stores its own)
     };
 
 private:

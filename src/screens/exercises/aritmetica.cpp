@@ -88,7 +88,7 @@ SchermoAritmetico::SchermoAritmetico(const RigaAritmetica& riga, const QString& 
                                      Contesto& contesto)
     : SchermoEsercizio(*CorniceDi(QString::fromLatin1(riga.nome)), contesto), riga_(riga), segno_(segno) {
     numero_ = creaEtichetta(QStringLiteral("EtichettaNumero"), QString(), QRect(240, 240, 3495, 615),
-                            {QStringLiteral("MS Sans Serif"), 18, true});
+                            MsSansSerif(18));
     numero_->setWordWrap(false);
 
     risposta_ = new CasellaRisposta(nullptr, CasellaRisposta::Invio::Rilascio, tela());
@@ -131,7 +131,7 @@ SchermoAritmetico::SchermoAritmetico(const RigaAritmetica& riga, const QString& 
 
     auto* ricomincia = creaBottoneFigura(QStringLiteral("Bot_ricomincia"), QStringLiteral("Ricomincia"),
                                          QStringLiteral(":/pictures/cestino.svg"), riga.ricomincia,
-                                         {QStringLiteral("Arial"), 14.25, true});
+                                         Arial(14.25));
     connect(ricomincia, &QToolButton::clicked, this, &SchermoAritmetico::ricomincia);
 
     connect(abaco_, &VistaAbaco::cambiato, this, [this] {

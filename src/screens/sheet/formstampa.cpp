@@ -21,15 +21,18 @@ const Carattere kCarattereSchermo{kFamiglia, 12, true};
 struct VoceCarattere {
     const char* nome;
     const char* didascalia;
-    QRect posto;    // twips, within the frame
-    double punti;   // of the caption, which shows the size it stands for
-    int dimensione; // of the sheet
+    QRect twips;     // within the frame
+    double punti;    // of the caption, which shows the size it stands for
+    int dimensione;  // of the sheet
 };
 
 const std::array<VoceCarattere, 3> kCaratteri = {{
-    {"OptionCarattere(0)", "piccolo", QRect(240, 360, 1095, 300), 9.75, 10},
-    {"OptionCarattere(1)", "medio", QRect(1680, 360, 1095, 300), 12, 12},
-    {"OptionCarattere(2)", "grande", QRect(240, 840, 1575, 420), 18, 14},
+    {.nome = "OptionCarattere(0)", .didascalia = "piccolo", .twips = {240, 360, 1095, 300}, .punti = 9.75,
+     .dimensione = 10},
+    {.nome = "OptionCarattere(1)", .didascalia = "medio",   .twips = {1680, 360, 1095, 300}, .punti = 12,
+     .dimensione = 12},
+    {.nome = "OptionCarattere(2)", .didascalia = "grande",  .twips = {240, 840, 1575, 420}, .punti = 18,
+     .dimensione = 14},
 }};
 
 const std::array<int, 4> kColonneSinistra = {120, 840, 1560, 2280};
@@ -41,8 +44,8 @@ struct VoceInterlinea {
 };
 
 const std::array<VoceInterlinea, 2> kInterlinea = {{
-    {"Option1(0)", "Sì", 240},
-    {"Option1(1)", "No", 1920},
+    {.nome = "Option1(0)", .didascalia = "Sì", .sinistra = 240},
+    {.nome = "Option1(1)", .didascalia = "No", .sinistra = 1920},
 }};
 
 }  // namespace
@@ -71,7 +74,7 @@ formStampa::formStampa(Contesto& contesto) : Schermo(QStringLiteral("formStampa"
     QGroupBox* carattere = cornice("CorniceCarattere", QStringLiteral("Carattere"), QRect(6360, 240, 3015, 1335));
     for (std::size_t i = 0; i < kCaratteri.size(); ++i) {
         const VoceCarattere& v = kCaratteri[i];
-        carattere_[i] = creaOpzione(QString::fromLatin1(v.nome), QString::fromUtf8(v.didascalia), v.posto,
+        carattere_[i] = creaOpzione(QString::fromLatin1(v.nome), QString::fromUtf8(v.didascalia), v.twips,
                                     {kFamiglia, v.punti, true}, carattere);
         connect(carattere_[i], &QRadioButton::toggled, this, [this, &v](bool scelta) {
             if (scelta) impostaDimensione(v.dimensione);
