@@ -1,11 +1,11 @@
 #include "app/applicazione.h"
 
 #include "screens/avvio.h"
-#include "screens/menu.h"
 #include "screens/exercises/addizioni.h"
 #include "screens/exercises/costruisci.h"
 #include "screens/exercises/scrivi.h"
 #include "screens/exercises/sottrazioni.h"
+#include "screens/menu.h"
 #include "screens/sheet/formstampa.h"
 
 void RegistraSchermi(RegistroSchermi& registro, Contesto& contesto) {

@@ -2,8 +2,8 @@
 // The whole program on the scripted platform, for tests and the gallery.
 
 #include "app/applicazione.h"
-#include "ui/schermo.h"
 #include "scripted/scripted.h"
+#include "ui/schermo.h"
 
 #include <QCoreApplication>
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "core/sessione.h"
 #include "core/piattaforma.h"
+#include "core/sessione.h"
 
 #include <functional>
 

@@ -1,8 +1,8 @@
 // Background colours and answer sounds, with the random source scripted.
 
 #include "core/coloriesuoni.h"
-#include "ui/qtpiattaforma.h"
 #include "scripted/scripted.h"
+#include "ui/qtpiattaforma.h"
 
 #include <QSet>
 #include <QTest>

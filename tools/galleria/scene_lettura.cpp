@@ -1,7 +1,7 @@
 #include "galleria.h"
 
-#include "screens/abacus/esercizio.h"
 #include "core/numbers/parole.h"
+#include "screens/abacus/esercizio.h"
 
 #include <QAbstractButton>
 #include <QAction>

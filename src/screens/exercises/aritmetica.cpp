@@ -1,7 +1,7 @@
 #include "screens/exercises/aritmetica.h"
 
-#include "screens/exercises/estrazione.h"
 #include "core/numbers/lettura.h"
+#include "screens/exercises/estrazione.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

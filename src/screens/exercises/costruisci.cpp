@@ -1,7 +1,7 @@
 #include "screens/exercises/costruisci.h"
 
-#include "screens/exercises/estrazione.h"
 #include "core/numbers/parole.h"
+#include "screens/exercises/estrazione.h"
 #include "ui/registro.h"
 
 #include <QAction>

@@ -1,8 +1,8 @@
 #include "screens/exercises/scrivi.h"
 
-#include "screens/exercises/estrazione.h"
 #include "core/numbers/lettura.h"
 #include "core/numbers/parole.h"
+#include "screens/exercises/estrazione.h"
 #include "ui/registro.h"
 
 #include <QLabel>

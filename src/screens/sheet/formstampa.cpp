@@ -1,8 +1,8 @@
 #include "screens/sheet/formstampa.h"
 
 #include "core/informazioni.h"
-#include "screens/sheet/casellascheda.h"
 #include "core/sheet/scheda.h"
+#include "screens/sheet/casellascheda.h"
 #include "ui/registro.h"
 
 #include <QFileInfo>
