@@ -9,6 +9,14 @@ namespace {
 const char* const kInserisciDecine = "inserisci il numero %1 premendo i bottoni +da  e +u";
 const char* const kScriviRisultato = "scrivi il risultato";
 
+// The tens screens share their instruction box and their two minus buttons.
+const Istruzione kIstruzioneDecine = {
+    .nome = "Label5", .twips = {6195, 2730, 3105, 1905}, .carattere = Arial(11.25), .bianca = false};
+const std::vector<Meno> kMenoDecine = {
+    {.nome = "Command1", .didascalia = "- da", .posto = Posto::Da, .twips = {1995, 5880, 975, 735}},
+    {.nome = "Command2", .didascalia = "- u", .posto = Posto::U, .twips = {5355, 5880, 975, 735}},
+};
+
 // The tens screens lead in two steps with the chime; the hundreds screen follows the abacus alone.
 const std::array<RigaSottrazione, 3> kRighe = {{
     {
@@ -18,18 +26,11 @@ const std::array<RigaSottrazione, 3> kRighe = {{
                 .estrazione = Estrazione::SenzaCambio,
                 .fasi = true,
                 .risposta = {.twips = {3120, 120, 1455, 855}},
-                .istruzione = {.nome = "Label5",
-                               .twips = {6195, 2730, 3105, 1905},
-                               .carattere = Arial(11.25),
-                               .bianca = false},
+                .istruzione = kIstruzioneDecine,
                 .conti = {.u = {5565, 5250, 375, 495}, .da = {2400, 5145, 375, 495}},
                 .ricomincia = {6840, 4800, 1905, 855},
             },
-        .meno =
-            {
-                {.nome = "Command1", .didascalia = "- da", .posto = Posto::Da, .twips = {1995, 5880, 975, 735}},
-                {.nome = "Command2", .didascalia = "- u", .posto = Posto::U, .twips = {5355, 5880, 975, 735}},
-            },
+        .meno = kMenoDecine,
         .carattereMeno = Arial(20.25),
         .testi =
             {
@@ -46,19 +47,12 @@ const std::array<RigaSottrazione, 3> kRighe = {{
                 .estrazione = Estrazione::Decine,
                 .fasi = true,
                 .risposta = {.twips = {3120, 120, 1455, 855}},
-                .istruzione = {.nome = "Label5",
-                               .twips = {6195, 2730, 3105, 1905},
-                               .carattere = Arial(11.25),
-                               .bianca = false},
+                .istruzione = kIstruzioneDecine,
                 .conti = {.u = {5880, 5250, 375, 495}, .da = {2400, 5145, 375, 495}},
                 .cambi = {.uDa = {2730, 3045, 1485, 960}},
                 .ricomincia = {6720, 4800, 1905, 855},
             },
-        .meno =
-            {
-                {.nome = "Command1", .didascalia = "- da", .posto = Posto::Da, .twips = {1995, 5880, 975, 735}},
-                {.nome = "Command2", .didascalia = "- u", .posto = Posto::U, .twips = {5355, 5880, 975, 735}},
-            },
+        .meno = kMenoDecine,
         .carattereMeno = Arial(20.25),
         .testi =
             {
