@@ -5,29 +5,24 @@
 set -euo pipefail
 src=${1:-"$(dirname "$0")/../src"}
 layers=(core ui screens app scripted)
-
-rank() {
-  local i
-  for i in "${!layers[@]}"; do
-    if [ "${layers[$i]}" = "$1" ]; then echo "$i"; return; fi
-  done
-  echo -1
-}
+declare -A rank
+for i in "${!layers[@]}"; do rank[${layers[$i]}]=$i; done
 
 faults=0
 while IFS= read -r -d '' file; do
   rel=${file#"$src"/}
-  own=$(rank "${rel%%/*}")
-  if [ "$own" -lt 0 ]; then
+  own=${rank[${rel%%/*}]:-}
+  if [ -z "$own" ]; then
     echo "$rel: not inside a layer folder (${layers[*]})"
     faults=$((faults + 1))
     continue
   fi
   while IFS= read -r line; do
-    header=$(sed -E 's/^[[:space:]]*#[[:space:]]*include[[:space:]]*"([^"]+)".*/\1/' <<<"$line")
+    [[ $line =~ \"([^\"]+)\" ]] || continue
+    header=${BASH_REMATCH[1]}
     case $header in *.moc) continue ;; esac
-    target=$(rank "${header%%/*}")
-    if [ "$target" -lt 0 ]; then
+    target=${rank[${header%%/*}]:-}
+    if [ -z "$target" ]; then
       echo "$rel: includes \"$header\" without its layer"
       faults=$((faults + 1))
     elif [ "$target" -gt "$own" ]; then
