@@ -1,6 +1,7 @@
 #include "app/programma.h"
 
 #include "app/applicazione.h"
+#include "core/coloriesuoni.h"
 #include "core/informazioni.h"
 #include "ui/qtpiattaforma.h"
 #include "ui/scala.h"
@@ -20,12 +21,13 @@ int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>
     InstallaTraduzioniItaliane(traduzioni);
 
     const QString cartella = QCoreApplication::applicationDirPath();
+    const QString cartellaSuoni = CartellaSuoni(cartella, QStringLiteral(ABACO_SUONI_DAL_PROGRAMMA));
     CasualeQt casuale;
     OrologioQt orologio;
     DialoghiQt dialoghi;
-    SuoniQt suoni(QDir(cartella).filePath(QStringLiteral("suoni")));
+    SuoniQt suoni(cartellaSuoni);
     StampanteQt stampante;
-    Piattaforma piattaforma{casuale, orologio, dialoghi, suoni, stampante, cartella};
+    Piattaforma piattaforma{casuale, orologio, dialoghi, suoni, stampante, cartella, cartellaSuoni};
 
     Applicazione abaco(piattaforma, [] { QCoreApplication::quit(); });
     dialoghi.impostaFinestra(&abaco.finestra);

@@ -1,6 +1,7 @@
 #include "core/coloriesuoni.h"
 
 #include <QDir>
+#include <QFileInfo>
 
 #include <array>
 #include <cmath>
@@ -50,20 +51,26 @@ ColoreBGR ColoreMenu(Casuale& casuale) {
     return TavolozzaBase(i);
 }
 
-QString PercorsoSuono(const QString& cartellaProgramma, const QString& file) {
-    return QDir(cartellaProgramma).filePath(QStringLiteral("suoni/") + file);
+QString CartellaSuoni(const QString& cartellaProgramma, const QString& datiRelativi) {
+    const QDir programma(cartellaProgramma);
+    const QString accanto = programma.filePath(QStringLiteral("suoni"));
+    if (QFileInfo(accanto).isDir()) return accanto;
+    const QString installata = QDir::cleanPath(programma.filePath(datiRelativi));
+    return QFileInfo(installata).isDir() ? installata : accanto;
 }
+
+QString PercorsoSuono(const QString& cartellaSuoni, const QString& file) { return QDir(cartellaSuoni).filePath(file); }
 
 void SuonoGiusto(Piattaforma& piattaforma) {
     const int i = Estrai(piattaforma.casuale, 4);
     piattaforma.suoni.riproduci(
-        PercorsoSuono(piattaforma.cartellaProgramma, QStringLiteral("si%1.wav").arg(i)));
+        PercorsoSuono(piattaforma.cartellaSuoni, QStringLiteral("si%1.wav").arg(i)));
 }
 
 void SuonoSbagliato(Piattaforma& piattaforma) {
-    piattaforma.suoni.riproduci(PercorsoSuono(piattaforma.cartellaProgramma, QStringLiteral("no.wav")));
+    piattaforma.suoni.riproduci(PercorsoSuono(piattaforma.cartellaSuoni, QStringLiteral("no.wav")));
 }
 
 void suona(Piattaforma& piattaforma) {
-    piattaforma.suoni.riproduci(PercorsoSuono(piattaforma.cartellaProgramma, QStringLiteral("si.wav")));
+    piattaforma.suoni.riproduci(PercorsoSuono(piattaforma.cartellaSuoni, QStringLiteral("si.wav")));
 }

@@ -24,8 +24,13 @@ ColoreBGR TavolozzaBase(int indice);
 // Start screen and menu: index 1 to 14 of the base palette, light grey replaced by olive.
 ColoreBGR ColoreMenu(Casuale& casuale);
 
-// The path of a clip in the suoni folder beside the program.
-QString PercorsoSuono(const QString& cartellaProgramma, const QString& file);
+// Where the clips are: suoni/ beside the program (the build tree, a copy on a USB stick), else
+// the installed data folder, given relative to the program's folder; beside the program when
+// neither exists, so a missing clip gives the beep.
+QString CartellaSuoni(const QString& cartellaProgramma, const QString& datiRelativi);
+
+// The path of a clip in the clips' folder.
+QString PercorsoSuono(const QString& cartellaSuoni, const QString& file);
 
 void SuonoGiusto(Piattaforma& piattaforma);
 void SuonoSbagliato(Piattaforma& piattaforma);

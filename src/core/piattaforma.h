@@ -62,5 +62,6 @@ struct Piattaforma {
     Dialoghi& dialoghi;
     Suoni& suoni;
     Stampante& stampante;
-    QString cartellaProgramma;  // the folder that holds the program; suoni/ lies in it
+    QString cartellaProgramma;  // the folder that holds the program
+    QString cartellaSuoni;      // the folder of the clips (see CartellaSuoni)
 };

@@ -13,8 +13,8 @@ struct Ambiente {
     DialoghiScriptati dialoghi;
     SuoniScriptati suoni;
     StampanteScriptata stampante;
-    Piattaforma piattaforma{casuale, orologio, dialoghi, suoni, stampante,
-                            QCoreApplication::applicationDirPath()};
+    Piattaforma piattaforma{casuale, orologio, dialoghi, suoni, stampante, QCoreApplication::applicationDirPath(),
+                            QCoreApplication::applicationDirPath() + QStringLiteral("/suoni")};
     bool terminato = false;
     Applicazione app{piattaforma, [this] { terminato = true; }};
 

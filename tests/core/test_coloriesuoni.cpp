@@ -4,7 +4,10 @@
 #include "scripted/scripted.h"
 #include "ui/qtpiattaforma.h"
 
+#include <QDir>
+#include <QFile>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 #include <cmath>
@@ -20,7 +23,8 @@ struct Scena {
     DialoghiScriptati dialoghi;
     SuoniScriptati suoni;
     StampanteScriptata stampante;
-    Piattaforma piattaforma{casuale, orologio, dialoghi, suoni, stampante, QStringLiteral("/programma")};
+    Piattaforma piattaforma{casuale, orologio, dialoghi, suoni, stampante, QStringLiteral("/programma"),
+                            QStringLiteral("/programma/suoni")};
 };
 
 }  // namespace
@@ -37,6 +41,8 @@ private slots:
     void suonoGiusto();
     void suonoSbagliatoESuonaNonEstraggono();
     void suoniQtSenzaCartellaDannoIlBip();
+    void cartellaSuoni_data();
+    void cartellaSuoni();
 };
 
 void TestColoriESuoni::coloreMenu_data() {
@@ -169,7 +175,7 @@ void TestColoriESuoni::suoniQtSenzaCartellaDannoIlBip() {
     const QString cartella = QStringLiteral("/cartella-che-non-esiste-abaco");
     SuoniQt suoni(cartella + QStringLiteral("/suoni"), [&bip] { ++bip; });
     Scena s;
-    Piattaforma piattaforma{s.casuale, s.orologio, s.dialoghi, suoni, s.stampante, cartella};
+    Piattaforma piattaforma{s.casuale, s.orologio, s.dialoghi, suoni, s.stampante, cartella, cartella + QStringLiteral("/suoni")};
     s.casuale.script({0.5});
     SuonoGiusto(piattaforma);
     QCOMPARE(bip, 1);
@@ -178,6 +184,38 @@ void TestColoriESuoni::suoniQtSenzaCartellaDannoIlBip() {
     QCOMPARE(bip, 3);
     SuonoGiusto(piattaforma);  // and again on the next right answer
     QCOMPARE(bip, 4);
+}
+
+void TestColoriESuoni::cartellaSuoni_data() {
+    QTest::addColumn<QStringList>("cartelle");  // made under a temporary root
+    QTest::addColumn<QString>("attesa");
+    QTest::newRow("build tree: beside the program")
+        << QStringList{"bin/suoni"} << "bin/suoni";
+    QTest::newRow("installed: the data folder")
+        << QStringList{"bin", "share/abaco/suoni"} << "share/abaco/suoni";
+    QTest::newRow("a copy beside the program wins over the installed one")
+        << QStringList{"bin/suoni", "share/abaco/suoni"} << "bin/suoni";
+    QTest::newRow("a file named suoni is no folder")
+        << QStringList{"bin", "share/abaco/suoni", "bin/suoni=file"} << "share/abaco/suoni";
+    QTest::newRow("none: beside the program, and every clip beeps")
+        << QStringList{"bin", "share/abaco"} << "bin/suoni";
+}
+
+void TestColoriESuoni::cartellaSuoni() {
+    QFETCH(QStringList, cartelle);
+    QFETCH(QString, attesa);
+    QTemporaryDir radice;
+    QVERIFY(radice.isValid());
+    const QDir r(radice.path());
+    for (const QString& c : cartelle) {
+        if (c.endsWith(QLatin1String("=file"))) {
+            QFile f(r.filePath(c.chopped(5)));
+            QVERIFY(f.open(QIODevice::WriteOnly));
+        } else {
+            QVERIFY(r.mkpath(c));
+        }
+    }
+    QCOMPARE(CartellaSuoni(r.filePath(QStringLiteral("bin")), QStringLiteral("../share/abaco/suoni")), r.filePath(attesa));
 }
 
 QTEST_MAIN(TestColoriESuoni)

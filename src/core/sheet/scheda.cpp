@@ -1,7 +1,9 @@
 #include "core/sheet/scheda.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QTemporaryFile>
 
 #include <algorithm>
 #include <array>
@@ -186,6 +188,14 @@ QByteArray ContenutoScheda(QStringView testo) {
     }
     b += "\"\r\n";
     return b;
+}
+
+QString CartellaSalvataggio(const QString& cartellaProgramma, const QString& documenti, const QString& casa) {
+    // Trying is the one honest test: permission bits say nothing of read-only media, of /proc,
+    // or of root, who may write where the bits forbid it.
+    QTemporaryFile prova(QDir(cartellaProgramma).filePath(QStringLiteral(".abaco-prova-XXXXXX")));
+    if (!cartellaProgramma.isEmpty() && prova.open()) return cartellaProgramma;
+    return QFileInfo(documenti).isDir() ? documenti : casa;
 }
 
 bool SalvaScheda(const QString& percorso, const QString& testo) {

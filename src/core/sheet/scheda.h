@@ -28,6 +28,11 @@ QString SpezzaRighe(const QString& testo, int larghezza);
 // (one byte per character, '?' for what it cannot hold), a double quote, CR LF.
 QByteArray ContenutoScheda(QStringView testo);
 
+// The folder the Save-As dialog opens in: the program's own when a file can be made there (a copy
+// on a USB stick keeps its sheets beside it), else the user's documents folder when it exists,
+// else the home folder.
+QString CartellaSalvataggio(const QString& cartellaProgramma, const QString& documenti, const QString& casa);
+
 // Writes the sheet to the path through a temporary file renamed into place, so a failure leaves
 // any existing file as it was. Anything but a regular file at the path is refused.
 bool SalvaScheda(const QString& percorso, const QString& testo);

@@ -5,10 +5,12 @@
 #include "screens/sheet/casellascheda.h"
 #include "ui/registro.h"
 
+#include <QDir>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QStandardPaths>
 #include <QToolButton>
 
 namespace {
@@ -157,7 +159,10 @@ void formStampa::Stampa() {
 void formStampa::Salva() {
     Dialoghi& dialoghi = c_.piattaforma.dialoghi;
     const std::optional<QString> percorso =
-        dialoghi.salvaConNome(c_.piattaforma.cartellaProgramma, QStringLiteral("esercizieseguiti"),
+        dialoghi.salvaConNome(CartellaSalvataggio(c_.piattaforma.cartellaProgramma,
+                                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                                                  QDir::homePath()),
+                              QStringLiteral("esercizieseguiti"),
                               QStringLiteral("Text Files (*.TXT)|*.TXT"));
     if (!percorso) return;  // cancelled: nothing to save, nothing to say
 

@@ -61,6 +61,8 @@ private slots:
     void salvaSostituisce();
     void salvaFallisce_data();
     void salvaFallisce();
+    void cartellaSalvataggio_data();
+    void cartellaSalvataggio();
 };
 
 void TestScheda::faiScheda_data() {
@@ -294,6 +296,34 @@ void TestScheda::salvaFallisce() {
     // No temporary file left behind, and the folder and the pipe are still what they were.
     QCOMPARE(dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), voci);
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("sottocartella"))).isDir());
+}
+
+void TestScheda::cartellaSalvataggio_data() {
+    QTest::addColumn<QString>("programma");  // "<tmp>/..." lies under a temporary folder
+    QTest::addColumn<bool>("documenti");     // whether <tmp>/Documenti exists
+    QTest::addColumn<QString>("attesa");
+    QTest::newRow("writable program folder, as on a USB stick") << "<tmp>/abaco" << true << "<tmp>/abaco";
+    QTest::newRow("read-only program folder, root included") << "/proc" << true << "<tmp>/Documenti";
+    QTest::newRow("read-only program folder, no documents folder") << "/proc" << false << "<tmp>";
+    QTest::newRow("program folder gone") << "<tmp>/sparita" << true << "<tmp>/Documenti";
+}
+
+void TestScheda::cartellaSalvataggio() {
+    QFETCH(QString, programma);
+    QFETCH(bool, documenti);
+    QFETCH(QString, attesa);
+    QTemporaryDir tmp;
+    QVERIFY(tmp.isValid());
+    const QDir casa(tmp.path());
+    QVERIFY(casa.mkdir(QStringLiteral("abaco")));
+    if (documenti) QVERIFY(casa.mkdir(QStringLiteral("Documenti")));
+    programma.replace(QStringLiteral("<tmp>"), tmp.path());
+    attesa.replace(QStringLiteral("<tmp>"), tmp.path());
+
+    QCOMPARE(CartellaSalvataggio(programma, casa.filePath(QStringLiteral("Documenti")), tmp.path()), attesa);
+    // Trying the program's folder leaves nothing in it.
+    QCOMPARE(QDir(casa.filePath(QStringLiteral("abaco"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+             QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestScheda)
