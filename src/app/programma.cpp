@@ -1,6 +1,7 @@
 #include "app/programma.h"
 
 #include "app/applicazione.h"
+#include "app/rigadicomando.h"
 #include "core/coloriesuoni.h"
 #include "core/informazioni.h"
 #include "ui/qtpiattaforma.h"
@@ -8,13 +9,119 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QList>
 #include <QScreen>
 #include <QTimer>
 #include <QTranslator>
 
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+
+namespace {
+
+void Scrivi(std::FILE* flusso, const QString& testo) {
+    std::fputs(testo.toLocal8Bit().constData(), flusso);
+    std::fflush(flusso);
+}
+
+// What the platform plugin says while the application starts is held back: when no display can
+// be reached it ends in Qt's fatal advice to reinstall, and the program says why in Italian instead.
+struct MessaggioTrattenuto {
+    QtMsgType tipo;
+    QByteArray categoria;
+    QString testo;
+};
+QtMessageHandler gGestorePrecedente = nullptr;
+QList<MessaggioTrattenuto> gTrattenuti;
+
+QString Variabile(const char* nome) {
+    const QString valore = qEnvironmentVariable(nome);
+    return valore.isEmpty() ? QStringLiteral("%1 non è impostata").arg(QLatin1String(nome))
+                            : QStringLiteral("%1=%2 non è raggiungibile").arg(QLatin1String(nome), valore);
+}
+
+[[noreturn]] void SenzaSchermo() {
+    QString testo = QStringLiteral(
+                        "abaco: nessuno schermo grafico disponibile (%1, %2).\n"
+                        "Avviare Abaco dal desktop, oppure impostare DISPLAY (X11) o WAYLAND_DISPLAY (Wayland)\n"
+                        "su uno schermo grafico raggiungibile.\n")
+                        .arg(Variabile("DISPLAY"), Variabile("WAYLAND_DISPLAY"));
+    if (!gTrattenuti.isEmpty()) testo += QStringLiteral("Dettagli: %1\n").arg(gTrattenuti.constFirst().testo.trimmed());
+    Scrivi(stderr, testo);
+    // The half-built application must not be torn down: leave at once.
+    std::_Exit(1);
+}
+
+void GestoreAvvio(QtMsgType tipo, const QMessageLogContext& contesto, const QString& testo) {
+    if (tipo == QtFatalMsg) SenzaSchermo();
+    const QByteArray categoria(contesto.category ? contesto.category : "");
+    if (categoria.startsWith("qt.qpa")) {
+        gTrattenuti.append({tipo, categoria, testo});
+        return;
+    }
+    gGestorePrecedente(tipo, contesto, testo);
+}
+
+std::unique_ptr<QApplication> CreaApplicazione(int& argc, char* argv[]) {
+    gGestorePrecedente = qInstallMessageHandler(GestoreAvvio);
+    auto app = std::make_unique<QApplication>(argc, argv);
+    qInstallMessageHandler(gGestorePrecedente);
+    // It started after all: what the plugin said goes where it would have gone.
+    for (const MessaggioTrattenuto& m : std::as_const(gTrattenuti)) {
+        const QMessageLogContext contesto(nullptr, 0, nullptr, m.categoria.constData());
+        gGestorePrecedente(m.tipo, contesto, m.testo);
+    }
+    gTrattenuti.clear();
+    return app;
+}
+
+// In a window: 4:3 like the screens' design, four fifths of the free screen, centred.
+void MostraInFinestra(QWidget& finestra) {
+    finestra.setWindowFlag(Qt::FramelessWindowHint, false);
+    if (const QScreen* schermo = QGuiApplication::primaryScreen()) {
+        const QRect libero = schermo->availableGeometry();
+        const QSize dimensione = QSize(4, 3).scaled(libero.size() * 4 / 5, Qt::KeepAspectRatio);
+        finestra.resize(dimensione);
+        finestra.move(libero.center() - QPoint(dimensione.width() / 2, dimensione.height() / 2));
+    }
+    finestra.show();
+}
+
+void MostraASchermoIntero(QWidget& finestra) {
+    // Without a window manager to honour the full-screen request the window would keep its
+    // default size: take the whole screen ourselves first.
+    if (const QScreen* schermo = QGuiApplication::primaryScreen()) finestra.setGeometry(schermo->geometry());
+    finestra.showFullScreen();
+}
+
+}  // namespace
+
 int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>& pronto) {
-    QApplication app(argc, argv);
+    QStringList argomenti;
+    for (int i = 0; i < argc; ++i) argomenti << QString::fromLocal8Bit(argv[i]);
+    const RigaDiComando riga = LeggiRigaDiComando(argomenti);
+    switch (riga.azione) {
+    case RigaDiComando::Azione::Aiuto:
+        Scrivi(stdout, TestoAiuto());
+        return 0;
+    case RigaDiComando::Azione::Versione:
+        Scrivi(stdout, TestoVersione());
+        return 0;
+    case RigaDiComando::Azione::Errore:
+        Scrivi(stderr, QStringLiteral("abaco: %1\n").arg(riga.errore) + TestoUso() +
+                           QStringLiteral("Le opzioni sono spiegate da: abaco --help\n"));
+        return 2;
+    case RigaDiComando::Azione::SchermoIntero:
+    case RigaDiComando::Azione::Finestra:
+        break;
+    }
+
     QApplication::setApplicationName(kNomeProgramma);
+    QApplication::setApplicationVersion(QStringLiteral(ABACO_VERSIONE));
+    // Ties the window to the desktop entry and its icon (the Wayland app id).
+    QGuiApplication::setDesktopFileName(QStringLiteral(ABACO_ID));
+    const std::unique_ptr<QApplication> app = CreaApplicazione(argc, argv);
     InstallaSostituzioniFont();
 
     QTranslator traduzioni;
@@ -31,10 +138,10 @@ int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>
 
     Applicazione abaco(piattaforma, [] { QCoreApplication::quit(); });
     dialoghi.impostaFinestra(&abaco.finestra);
-    // Without a window manager to honour the full-screen request the window would keep its
-    // default size: take the whole screen ourselves first.
-    if (const QScreen* schermo = QGuiApplication::primaryScreen()) abaco.finestra.setGeometry(schermo->geometry());
-    abaco.finestra.showFullScreen();
+    if (riga.azione == RigaDiComando::Azione::Finestra)
+        MostraInFinestra(abaco.finestra);
+    else
+        MostraASchermoIntero(abaco.finestra);
     abaco.Main();
     // The clips load once the first screen is up; the first answer is seconds away.
     QTimer::singleShot(200, &abaco.finestra, [&suoni] { suoni.precarica(); });

@@ -1,0 +1,22 @@
+#pragma once
+// The command line: `abaco [--finestra]`, `abaco --help`, `abaco --version`. It is read before
+// anything graphical starts, so help and version answer on a machine with no display.
+
+#include <QString>
+#include <QStringList>
+
+struct RigaDiComando {
+    enum class Azione { SchermoIntero, Finestra, Aiuto, Versione, Errore };
+    Azione azione = Azione::SchermoIntero;
+    QString errore;  // with Errore: what is wrong, in Italian, without the usage
+};
+
+// Reads the arguments as main() receives them, the program's name first. Prints nothing.
+RigaDiComando LeggiRigaDiComando(const QStringList& argomenti);
+
+// The two lines of the usage, printed after an error.
+QString TestoUso();
+// The usage, what the program is and its options, for --help.
+QString TestoAiuto();
+// "Abaco <version>" and the licence.
+QString TestoVersione();
