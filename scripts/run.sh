@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Sets up, builds and starts Abaco.
+# Sets up, builds and starts Abaco. Arguments go to the program (e.g. --finestra).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 scripts/setup-debian.sh
-cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake -S . -B build -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DABACO_BENCH=OFF >/dev/null
 cmake --build build --target abaco
 exec build/bin/abaco "$@"

@@ -1,6 +1,9 @@
 #!/usr/bin/env bash
-# Installs every Debian package that building, running and testing Abaco needs.
-# Does nothing when they are all present. Needs root (or sudo) only to install.
+# Installs the Debian packages Abaco needs; does nothing when they are all present.
+#   scripts/setup-debian.sh           building and running
+#   scripts/setup-debian.sh --test    also the tests and benchmarks
+#   scripts/setup-debian.sh --ci      also the packaging checks (validators, lintian)
+# Installing needs root or sudo; without either it prints the command for an administrator.
 set -euo pipefail
 
 packages=(
@@ -9,9 +12,17 @@ packages=(
   libqt6svg6 libqt6multimedia6 qt6-qpa-plugins qt6-translations-l10n
   qt6-image-formats-plugins
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
-  libbenchmark-dev
-  poppler-utils xvfb xauth
 )
+test_packages=(libbenchmark-dev poppler-utils xvfb xauth)
+ci_packages=(desktop-file-utils appstream lintian)
+
+for option in "$@"; do
+  case $option in
+    --test) packages+=("${test_packages[@]}") ;;
+    --ci) packages+=("${test_packages[@]}" "${ci_packages[@]}") ;;
+    *) echo "usage: $0 [--test] [--ci]" >&2; exit 2 ;;
+  esac
+done
 
 missing=()
 for p in "${packages[@]}"; do
@@ -24,11 +35,19 @@ if [ ${#missing[@]} -eq 0 ]; then
   exit 0
 fi
 
-echo "Installing: ${missing[*]}"
+install=(apt-get install -y --no-install-recommends "${missing[@]}")
 sudo_cmd=()
 if [ "$(id -u)" -ne 0 ]; then
+  if ! command -v sudo >/dev/null; then
+    echo "Missing packages: ${missing[*]}" >&2
+    echo "Ask an administrator to run, as root:" >&2
+    echo "  apt-get update && ${install[*]}" >&2
+    exit 1
+  fi
   sudo_cmd=(sudo)
 fi
+
+echo "Installing: ${missing[*]}"
 export DEBIAN_FRONTEND=noninteractive
 "${sudo_cmd[@]}" apt-get update -qq
-"${sudo_cmd[@]}" apt-get install -y -qq --no-install-recommends "${missing[@]}"
+"${sudo_cmd[@]}" "${install[@]}" -qq

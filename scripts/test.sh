@@ -5,9 +5,9 @@
 #   WERROR=1    warnings are errors
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh
+scripts/setup-debian.sh --test
 build=${BUILD_DIR:-build}
-args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DABACO_WERROR="${WERROR:-OFF}")
+args=(-DCMAKE_BUILD_TYPE=RelWithDebInfo -DABACO_WERROR="${WERROR:-OFF}" -DABACO_BENCH=ON)
 if [ "${SANITIZE:-0}" = 1 ]; then
   args+=(-DABACO_SANITIZE=ON -DABACO_BENCH=OFF)
   export ASAN_OPTIONS=halt_on_error=1:detect_leaks=0:abort_on_error=1

@@ -1,0 +1,60 @@
+#!/usr/bin/env bash
+# Installs a build into a temporary prefix and checks it as a desktop sees it, then builds the
+# Debian package, lints it, and runs the program extracted from it with no display.
+#   scripts/check-package.sh [build folder]      (default: build)
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/setup-debian.sh --ci
+build=${1:-build}
+tmp=$(mktemp -d)
+trap 'rm -rf "$tmp"' EXIT
+
+fail() { echo "check-package: $*" >&2; exit 1; }
+no_display() { env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM "$@"; }
+cache() { sed -n "s/^$1:[A-Z]*=//p" "$build/CMakeCache.txt"; }
+# Width and height of a PNG, from its header.
+png_size() { od -An -tu1 -j16 -N8 "$1" | awk '{print $1*16777216+$2*65536+$3*256+$4 "x" $5*16777216+$6*65536+$7*256+$8}'; }
+
+version=$(cache CMAKE_PROJECT_VERSION)
+id=$(cache ABACO_ID)
+[ -n "$version" ] && [ -n "$id" ] || fail "$build is not a configured build folder"
+cmake --build "$build"
+
+echo "== install into a temporary prefix"
+prefix=$tmp/prefix
+cmake --install "$build" --prefix "$prefix" >/dev/null
+(cd "$prefix" && find . -type f | sort)
+desktop=$prefix/share/applications/$id.desktop
+metainfo=$prefix/share/metainfo/$id.metainfo.xml
+desktop-file-validate "$desktop" || fail "desktop-file-validate"
+appstreamcli validate --no-net "$metainfo" || fail "appstreamcli validate"
+
+# The program and the icon the desktop entry names, the icon at every size it is drawn at.
+exec=$(sed -n 's/^Exec=//p' "$desktop")
+icon=$(sed -n 's/^Icon=//p' "$desktop")
+[ -x "$prefix/bin/$exec" ] || fail "Exec=$exec is not in $prefix/bin"
+[ -f "$prefix/share/icons/hicolor/scalable/apps/$icon.svg" ] || fail "no scalable icon $icon.svg"
+for n in 16 24 32 48 64 128 256; do
+  png=$prefix/share/icons/hicolor/${n}x${n}/apps/$icon.png
+  [ -f "$png" ] || fail "no $png"
+  [ "$(png_size "$png")" = "${n}x${n}" ] || fail "$png is $(png_size "$png"), not ${n}x${n}"
+done
+# The clips where the installed program looks for them: ../share/abaco/suoni from its folder.
+for clip in si1 si2 si3 si4 no si; do
+  [ -s "$prefix/bin/../share/abaco/suoni/$clip.wav" ] || fail "no clip $clip.wav"
+done
+[ "$(no_display "$prefix/bin/abaco" --version | head -1)" = "Abaco $version" ] || fail "installed --version"
+echo "prefix install: entry, metainfo, icons and clips in place; abaco --version answers"
+
+echo "== Debian package"
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$build/abaco_${version}_amd64.deb
+[ -f "$deb" ] || fail "cpack made no $deb"
+dpkg-deb --field "$deb"
+echo "size: $(stat -c %s "$deb") bytes"
+lintian --fail-on error --display-info "$deb" 2> >(grep -v 'running with root privileges' >&2) ||
+  fail "lintian reports errors"
+dpkg-deb -x "$deb" "$tmp/deb"
+no_display "$tmp/deb/usr/bin/abaco" --version
+no_display "$tmp/deb/usr/bin/abaco" --help >/dev/null || fail "extracted --help"
+echo "check-package: all good"
