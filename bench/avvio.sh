@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Launch to first painted start screen, and peak memory, over several runs on a virtual X display,
 # beside the same figures for a bare Qt window (the floor of the platform itself).
 #   bench/avvio.sh [build folder] [runs]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cost of a bead press through to its repaint, of "Conferma", of an exchange and of a typed
 // answer, and of the model step alone.
 

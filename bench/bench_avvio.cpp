@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Time from launch to the first painted start screen, and the peak resident memory.
 // Run through bench/avvio.sh, which passes the launch instant in ABACO_T0 (ns since the epoch).
 // With --vuoto it paints a bare full-screen label instead: the floor any Qt program pays here.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet's two text passes, each at two sizes: time should double with the input.
 
 #include "core/sheet/scheda.h"

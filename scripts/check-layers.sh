@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Checks that dependencies point one way: a file under src/<layer>/ includes the program's own
 # headers only by their layer-qualified path ("core/sessione.h") and only from its own layer or a
 # layer below it. Prints every include that runs upward and exits 1 if there is any.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs a build into a temporary prefix and checks it as a desktop sees it, then builds the
 # Debian package, lints it, and runs the program extracted from it with no display.
 #   scripts/check-package.sh [build folder]      (default: build)

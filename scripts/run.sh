@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Sets up, builds and starts Abaco. Arguments go to the program (e.g. --finestra).
 set -euo pipefail
 cd "$(dirname "$0")/.."

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Abaco needs; does nothing when they are all present.
 #   scripts/setup-debian.sh           building and running
 #   scripts/setup-debian.sh --test    also the tests and benchmarks

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The command line: `abaco [--finestra]`, `abaco --help`, `abaco --version`. It is read before
 // anything graphical starts, so help and version answer on a machine with no display.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's integer: every count, bead count and exercise number is a signed 16-bit value.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Everything the program asks of the outside world, one small interface each.
 // The real versions (qtpiattaforma.h) use Qt; the scripted ones (scripted.h) let tests and the

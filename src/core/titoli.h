@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The log headings, stored when an exercise screen is chosen; the leading blanks are part of them.
 

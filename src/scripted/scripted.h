@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A scripted platform: tests and the gallery pin every random draw, answer every question and
 // read back every sound, print and dialog the program asked for.

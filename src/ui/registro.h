@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The screens of the program and the rules of showing them: a screen that is not open is made and
 // loaded once; every show activates it; closing drops it, so its next show starts from its design

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The layout is written in twips (15 to a pixel at 96 dpi). One scale factor per screen turns it
 // into real pixels, so a screen designed for 640x480 fills a 4K monitor and still fits a netbook.

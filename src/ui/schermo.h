@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A full-window screen of the program. Its controls live on a canvas the size of the design area,
 // placed in twips; the canvas is scaled uniformly to the window and centred, fonts included.

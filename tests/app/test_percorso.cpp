@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A child's whole run: start, menu, one exercise on each of the 18 screens (some answered wrong
 // first), the sheet of the last one, back to the menu, and out. It guards the joins between screens.
 

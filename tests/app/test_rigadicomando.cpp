@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line: what each argument asks for, and what the program prints and returns for it,
 // run as a separate process with and without a display.
 

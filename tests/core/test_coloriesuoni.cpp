@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Background colours and answer sounds, with the random source scripted.
 
 #include "core/coloriesuoni.h"

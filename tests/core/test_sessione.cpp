@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program-wide state: the exercise log and its counters.
 
 #include "core/sessione.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target for the numeric reading rule: any text, any length, any code unit.
 // Besides crashes and sanitizer reports it checks three properties the screens rely on.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The start screen, the menu and the about box, driven through the real widgets on the scripted platform.
 
 #include "core/informazioni.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Driving the program as a child would, for tests: open screens from the menu, press and type.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every picture the screens ask for is in the resources and draws.
 
 #include <QImage>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Twips to pixels, the uniform scale of a screen, fonts and the Italian dialogs.
 
 #include "ui/scala.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real printing path, into a PDF file read back with pdftotext: what reaches the paper.
 
 #include "core/sheet/scheda.h"

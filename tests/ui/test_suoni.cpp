@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The generated sound clips beside the program, and the real player on them.
 
 #include "ui/qtpiattaforma.h"

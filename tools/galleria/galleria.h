@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Each part of the program adds its scenes: a file name and a function that brings the program
 // to the state worth seeing. The gallery grabs the window after each one.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // galleria <folder> [filter]: renders every screen of the program to <folder>/<scene>.png,
 // on the scripted platform, so every picture is the same at every run.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders the program's icon for the desktop's icon theme:
 //   genicone <icon.svg> <hicolor folder> <name> <size>...
 // writes <hicolor folder>/<size>x<size>/apps/<name>.png for every size.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Synthesises the program's sound clips: gensuoni <folder>
 //
 // Every sample is computed here from a few notes, so the clips need no files from anywhere and come out

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The abacus model: one to four rods, each with its beads. The model is the only truth about
 // counts and which beads show; the widgets only draw it.

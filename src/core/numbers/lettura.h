@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // How a typed number is read: the one rule by which every screen that takes digits judges them.
 //

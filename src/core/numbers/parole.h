@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Numbers as the one upper-case Italian word the write-in-words exercises show and expect.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The exercise sheet as text: composing it from the log, breaking it into print lines, and
 // saving it as a Windows-1252 text file. Pure: no widgets, no platform.

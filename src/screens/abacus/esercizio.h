@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The frame every exercise screen shares: counters, faces, "avanti" with the auto-advance rule,
 // the menu bar, the maximum-number choice, opening and activation. A screen adds its exercise:

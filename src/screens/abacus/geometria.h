@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Where each screen draws its abacus, in twips: rods, beads, rod buttons and the thousands mark.
 

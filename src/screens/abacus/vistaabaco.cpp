@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/abacus/vistaabaco.h"
 
 #include "ui/schermo.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The abacus of one screen: the model, the drawn rods and the rod buttons.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Additions worked on the abacus: the first addend, then the second, ten beads exchanged for one
 // on the rod to the left where they pile up, then the sum typed in.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // What the addition and subtraction screens share: an operation drawn by the screen's rule and
 // written out, the count labels under the rods, the exchange buttons, "Ricomincia", and the answer

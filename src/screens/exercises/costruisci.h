@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Build the number: a number shown in words or digits is built bead by bead and confirmed.
 

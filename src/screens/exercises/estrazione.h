@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The one form of every random draw: Int(R × n), the floor of a value in [0, 1) scaled to n.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Read the abacus: it shows a number and the child writes it, in digits or in Italian words,
 // then gives the answer with Enter.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Subtractions worked on the abacus: the minuend put on with the "+" buttons, the subtrahend taken
 // off with the "-" buttons, one bead broken into ten on the rod to the right where a rod has too

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The reading of typed numbers, and the judge every digits, addition and subtraction screen uses.
 
 #include "core/numbers/lettura.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Number words and the capital-letter key filter.
 
 #include "core/numbers/parole.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet as text: composing, line breaking, the saved bytes and saving through the file system.
 
 #include "core/sheet/scheda.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The abacus model: bead presses, numbers shown and read, exchanges on double rods.
 
 #include "core/abacus/abaco.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Shared by the addition and subtraction tests: draws that give a chosen number, typing an answer,
 // and reading a rod's beads.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Build the number, and the frame every exercise screen shares, through the real widgets.
 
 #include "guida.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading the abacus: the eight screens that show a number and take it typed in digits or words,
 // driven through real key events so the key filters run.
 

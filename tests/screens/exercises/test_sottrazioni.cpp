@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Subtractions worked on the abacus, through the real widgets with the random source scripted.
 
 #include "guida_operazioni.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet screen through its real widgets, on the scripted platform.
 
 #include "screens/sheet/casellascheda.h"
