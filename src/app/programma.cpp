@@ -9,7 +9,6 @@
 #include "ui/scala.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QList>
 #include <QScreen>
 #include <QTimer>
