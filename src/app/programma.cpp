@@ -35,10 +35,11 @@ struct MessaggioTrattenuto {
 QtMessageHandler gGestorePrecedente = nullptr;
 QList<MessaggioTrattenuto> gTrattenuti;
 
+// "DISPLAY=:0", or "DISPLAY non impostata": what Qt had to go on.
 QString Variabile(const char* nome) {
     const QString valore = qEnvironmentVariable(nome);
-    return valore.isEmpty() ? QStringLiteral("%1 non è impostata").arg(QLatin1String(nome))
-                            : QStringLiteral("%1=%2 non è raggiungibile").arg(QLatin1String(nome), valore);
+    return valore.isEmpty() ? QStringLiteral("%1 non impostata").arg(QLatin1String(nome))
+                            : QStringLiteral("%1=%2").arg(QLatin1String(nome), valore);
 }
 
 [[noreturn]] void SenzaSchermo() {

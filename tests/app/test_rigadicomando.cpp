@@ -79,11 +79,10 @@ void TestRigaDiComando::esegui_data() {
                QStringLiteral("Le opzioni sono spiegate da: abaco --help\n");
     QTest::newRow("no display")
         << QStringList{} << "" << 1 << ""
-        << "abaco: nessuno schermo grafico disponibile (DISPLAY non è impostata, WAYLAND_DISPLAY non è impostata).\n";
+        << "abaco: nessuno schermo grafico disponibile (DISPLAY non impostata, WAYLAND_DISPLAY non impostata).\n";
     QTest::newRow("a display that does not answer")
         << QStringList{"--finestra"} << ":987" << 1 << ""
-        << "abaco: nessuno schermo grafico disponibile (DISPLAY=:987 non è raggiungibile, WAYLAND_DISPLAY non è "
-           "impostata).\n";
+        << "abaco: nessuno schermo grafico disponibile (DISPLAY=:987, WAYLAND_DISPLAY non impostata).\n";
 }
 
 void TestRigaDiComando::esegui() {
