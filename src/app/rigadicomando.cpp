@@ -26,6 +26,17 @@ RigaDiComando LeggiRigaDiComando(const QStringList& argomenti) {
     const QCommandLineOption versione(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption finestra(QStringLiteral("finestra"));
     lettore.addOptions({aiuto, versione, finestra});
+    // Qt's own options (-platform xcb, -style Fusion, -reverse, ...) stay Qt's: known here, so
+    // they are no error, and left in the arguments for the application to act on.
+    for (const char* nome : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
+                             "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry",
+                             "qmljsdebugger"}) {
+        QCommandLineOption qt(QString::fromLatin1(nome));
+        qt.setValueName(QStringLiteral("valore"));
+        lettore.addOption(qt);
+    }
+    for (const char* nome : {"reverse", "widgetcount", "nograb", "dograb", "sync"})
+        lettore.addOption(QCommandLineOption(QString::fromLatin1(nome)));
     // "-finestra" is read as "--finestra", not as eight one-letter options.
     lettore.setSingleDashWordOptionMode(QCommandLineParser::ParseAsLongOptions);
 
@@ -65,6 +76,8 @@ QString TestoAiuto() {
         "                 a schermo intero (per preparare la lezione o per il proiettore)\n"
         "  -h, --help     mostra questo aiuto ed esce\n"
         "  -v, --version  mostra la versione ed esce\n"
+        "\n"
+        "Sono accettate anche le opzioni standard di Qt (-platform, -style, -reverse, ...).\n"
         "\n"
         "Per uscire dal programma: \"Esci\" nel menù degli esercizi.\n");
 }

@@ -41,6 +41,10 @@ void TestRigaDiComando::leggi_data() {
     QTest::newRow("-h") << QStringList{"-h"} << N(Azione::Aiuto) << "";
     QTest::newRow("--version") << QStringList{"--version"} << N(Azione::Versione) << "";
     QTest::newRow("-v") << QStringList{"-v"} << N(Azione::Versione) << "";
+    QTest::newRow("Qt's own options are Qt's")
+        << QStringList{"-platform", "offscreen", "-style=Fusion", "-reverse"} << N(Azione::SchermoIntero) << "";
+    QTest::newRow("Qt's options beside --finestra")
+        << QStringList{"--finestra", "-qwindowtitle", "Abaco"} << N(Azione::Finestra) << "";
     QTest::newRow("help wins over the window") << QStringList{"--finestra", "--help"} << N(Azione::Aiuto) << "";
     QTest::newRow("unknown long option")
         << QStringList{"--finestra", "--schermo"} << N(Azione::Errore) << "opzione sconosciuta: --schermo";
