@@ -34,8 +34,16 @@ int CasellaScheda::lunghezza() const {
 }
 
 QString CasellaScheda::testo() const {
-    QString t = toPlainText();
-    t.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
+    // The document's own characters: its plain text would turn a no-break space into a blank.
+    const QString grezzo = document()->toRawText();
+    QString t;
+    t.reserve(grezzo.size() + grezzo.size() / 16);
+    for (const QChar ch : grezzo) {
+        if (FineRiga(ch))
+            t += QStringLiteral("\r\n");
+        else
+            t += ch;
+    }
     return t;
 }
 

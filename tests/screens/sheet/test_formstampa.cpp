@@ -105,6 +105,7 @@ private slots:
     void stampa();
     void salvaNuovoFile();
     void salvaAnnullato();
+    void spazioInseparabile();
     void salvaSovrascrive_data();
     void salvaSovrascrive();
     void salvaFallisce_data();
@@ -280,6 +281,22 @@ void TestFormStampa::salvaNuovoFile() {
                         "         45         8        \r\n"
                         "\r\n"
                         "\x80?\"\r\n"));
+}
+
+void TestFormStampa::spazioInseparabile() {
+    // A no-break space is a character of the code page: the file keeps it as 0xA0, and on paper
+    // it holds its two words together.
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+    Scheda s;
+    s.a.dialoghi.percorso = cartella.filePath(QStringLiteral("scheda.txt"));
+    s.scriviInFondo(QStringLiteral("1\u00A0000"));
+    s.clic(QStringLiteral("Command1"));
+    QCOMPARE(Leggi(cartella.filePath(QStringLiteral("scheda.txt"))),
+             "\"" + kUnaColonna.toLatin1() + QByteArray("1\xA0") + "000\"\r\n");
+    s.clic(QStringLiteral("btnCD"));
+    QCOMPARE(s.a.stampante.stampe.size(), 1);
+    QVERIFY(s.a.stampante.stampe[0].testo.endsWith(QStringLiteral("\r\n1\u00A0000\r\n\r\n")));
 }
 
 void TestFormStampa::salvaAnnullato() {
