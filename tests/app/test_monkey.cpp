@@ -283,6 +283,7 @@ private:
     QString controllaEsercizio(Scheda& s, bool inVista, const Prima& p);
     QString controllaDisegno(Scheda& s);
     QString fotografia();
+    QString dialoghiDescritti() const;
     void fallisci(const QString& perche);
     Scheda& scheda(Schermo* s);
 
@@ -415,7 +416,8 @@ void Scimmia::nuovoProgramma() {
     piano_.clear();
     maratona_ = false;
     a_.reset();
-    a_ = std::make_unique<Ambiente>();
+    // A small laptop's screen or a common one: the layout scales to either.
+    a_ = std::make_unique<Ambiente>(dado_.p(0.5) ? QSize(800, 600) : QSize(1024, 768));
     a_->app.finestra.activateWindow();
     if (!QTest::qWaitForWindowActive(&a_->app.finestra)) qWarning("the window did not become active");
     preparaPiattaforma();
@@ -439,8 +441,8 @@ void Scimmia::preparaPiattaforma() {
     DialoghiScriptati& d = a_->dialoghi;
     risposte_.clear();
     // "Sì" a little less often than "No": a child wanders off a screen now and then, not at once.
-    for (int i = 0; i < 3; ++i) risposte_.push_back(dado_.p(0.3));
-    rispostaPredefinita_ = dado_.p(0.3);
+    for (int i = 0; i < 3; ++i) risposte_.push_back(dado_.p(0.25));
+    rispostaPredefinita_ = dado_.p(0.25);
     d.risposte = risposte_;
     d.rispostaPredefinita = rispostaPredefinita_;
     const Percorso& p = percorsi_[std::size_t(dado_(int(percorsi_.size())))];
@@ -1293,6 +1295,28 @@ QString Scimmia::controllaSalvataggi() {
     return {};
 }
 
+// What the program asked during the event and what it was answered.
+QString Scimmia::dialoghiDescritti() const {
+    QStringList l;
+    std::size_t r = 0;
+    for (const DialoghiScriptati::Chiamata& c : a_->dialoghi.chiamate) {
+        const QString testo = c.testo.size() > 40 ? c.testo.left(40) + QStringLiteral("...") : c.testo;
+        if (c.tipo == QLatin1String("domanda") || c.tipo == QLatin1String("stop")) {
+            const bool si = r < risposte_.size() ? risposte_[r] : rispostaPredefinita_;
+            ++r;
+            l << QStringLiteral("%1 '%2' %3").arg(c.tipo, testo, si ? "Sì" : "No");
+        } else if (c.tipo == QLatin1String("salva")) {
+            const Percorso& p = *percorsoDato_;
+            l << QStringLiteral("Save-As gives %1%2")
+                     .arg(p.via == Via::Annulla ? QStringLiteral("cancel") : QLatin1Char('\'') + QDir(cartella_.path()).relativeFilePath(p.percorso) + QLatin1Char('\''),
+                          discoPieno_ && p.via != Via::Annulla ? " on a full disk" : "");
+        } else {
+            l << QStringLiteral("%1 '%2'").arg(c.tipo, testo);
+        }
+    }
+    return l.join(QStringLiteral("; "));
+}
+
 void Scimmia::fallisci(const QString& perche) {
     fallito_ = true;
     std::printf("monkey: FAILED at event %d, seed %llu: %s\n", n_, static_cast<unsigned long long>(seme_), qPrintable(perche));
@@ -1351,6 +1375,7 @@ bool Scimmia::corri() {
         if (discoPieno_) setrlimit(RLIMIT_FSIZE, &limite);
         f_.annidati += giriAnnidati_ > 0;
 
+        if (!a_->dialoghi.chiamate.isEmpty()) descrivi(dialoghiDescritti());
         ultimi_.push_back(QStringLiteral("#%1 %2: %3").arg(n_).arg(prima.nome, descrizione_));
         if (ultimi_.size() > 20) ultimi_.pop_front();
         if (traccia_) std::printf("%s\n", qPrintable(ultimi_.back()));
