@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <array>
+#include <vector>
 
 namespace {
 
@@ -65,6 +66,44 @@ char Cp1252(char16_t u) {
     return '?';
 }
 
+// Counts characters, not UTF-16 units: a surrogate pair is one character and is never split.
+// A text without pairs needs no table: its positions are its character counts.
+class Caratteri {
+public:
+    explicit Caratteri(QStringView testo) : testo_(testo) {
+        qsizetype i = 0;
+        while (i < testo.size() && !coppia(i)) ++i;
+        if (i == testo.size()) return;
+        prima_.resize(static_cast<std::size_t>(testo.size()) + 1);
+        qsizetype n = 0;
+        for (qsizetype k = 0; k < testo.size(); ++k) {
+            prima_[std::size_t(k)] = n;
+            if (!(k > 0 && coppia(k - 1))) ++n;
+        }
+        prima_.back() = n;
+    }
+    // Characters between two positions that start characters.
+    qsizetype tra(qsizetype da, qsizetype a) const {
+        return prima_.empty() ? a - da : prima_[std::size_t(a)] - prima_[std::size_t(da)];
+    }
+    // The position k characters after da, or the end of the text.
+    qsizetype dopo(qsizetype da, qsizetype k) const {
+        if (prima_.empty()) return std::min(da + k, testo_.size());
+        qsizetype i = da;
+        for (; k > 0 && i < testo_.size(); --k) i += coppia(i) ? 2 : 1;
+        return i;
+    }
+
+private:
+    // A high surrogate at i with its low surrogate after it.
+    bool coppia(qsizetype i) const {
+        return testo_.at(i).isHighSurrogate() && i + 1 < testo_.size() && testo_.at(i + 1).isLowSurrogate();
+    }
+
+    QStringView testo_;
+    std::vector<qsizetype> prima_;  // characters before each position
+};
+
 }  // namespace
 
 QString FaiScheda(const Sessione& sessione, const QString& dataOra, int colonne, bool interlinea) {
@@ -115,6 +154,7 @@ QString SpezzaRighe(const QString& testo, int larghezza) {
     while (t < fine && testo.at(t) == spazio) ++t;
     while (fine > t && testo.at(fine - 1) == spazio) --fine;
     const QStringView v = QStringView(testo).first(fine);
+    const Caratteri car(v);
     qsizetype riga = t;
 
     QString r;
@@ -131,26 +171,26 @@ QString SpezzaRighe(const QString& testo, int larghezza) {
     };
     // A word longer than a line, with the line being filled already empty: a line of it.
     const auto taglia = [&] {
-        qsizetype k = std::min(w, fine - t);
-        if (k > 1 && k < fine - t && v.at(t + k - 1).isHighSurrogate()) --k;  // keep a pair whole
-        t += k;
+        t = car.dopo(t, w);
         aCapo();
     };
 
     for (;;) {
         if (cr >= 0 && cr < t) cr = v.indexOf(QLatin1Char('\r'), t);
         if (blank >= 0 && blank < t) blank = v.indexOf(spazio, t);
-        const qsizetype n = t - riga;
-        if (cr >= 0 && n + (cr - t + 1) <= w) {
+        // Lengths in characters: L, T up to its next CR, T up to its next blank, the rest of T.
+        const qsizetype n = car.tra(riga, t);
+        if (cr >= 0 && n + car.tra(t, cr + 1) <= w) {
             t = cr + 1;
             r += v.sliced(riga, t - riga);
             riga = t;
             continue;
         }
+        const qsizetype resto = car.tra(t, fine);
         if (blank < 0) {
-            if (n > 0 && n + (fine - t) > w) {
+            if (n > 0 && n + resto > w) {
                 aCapo();
-            } else if (n + (fine - t) <= w) {
+            } else if (n + resto <= w) {
                 t = fine;
                 aCapo();
                 return r;
@@ -159,9 +199,8 @@ QString SpezzaRighe(const QString& testo, int larghezza) {
             }
             continue;
         }
-        const qsizetype s = blank - t + 1;
-        if (n + s <= w) {
-            t += s;
+        if (n + car.tra(t, blank + 1) <= w) {
+            t = blank + 1;
         } else if (n == 0) {
             taglia();
         } else {

@@ -178,6 +178,22 @@ void TestScheda::spezzaRighe_data() {
         << QStringLiteral("ab \r\n%1\r\n%1\r\nxxx\r\n").arg(x11);
     QTest::newRow("long word before a line end") << QStringLiteral("%1\r\nab").arg(QString(15, QLatin1Char('x'))) << 10
                                                  << QStringLiteral("%1\r\nxxxx\r\nab\r\n").arg(x11);
+
+    // A character beyond the 16-bit range is a surrogate pair: it counts once and is never split.
+    const QString e = QStringLiteral("\U0001F600");
+    const auto volte = [](const QString& s, int n) { return s.repeated(n); };
+    QTest::newRow("60 emoji and a word: one line") << volte(e, 60) + QStringLiteral(" a") << 100
+                                                   << volte(e, 60) + QStringLiteral(" a\r\n");
+    QTest::newRow("emoji as the 11th character fits") << QStringLiteral("aaaaa ") + volte(e, 5) << 10
+                                                      << QStringLiteral("aaaaa ") + volte(e, 5) + QStringLiteral("\r\n");
+    QTest::newRow("emoji as the 12th character goes on") << QStringLiteral("aaaaa b") + volte(e, 5) << 10
+                                                         << QStringLiteral("aaaaa \r\nb") + volte(e, 5) + QStringLiteral("\r\n");
+    QTest::newRow("long word cut after its 11th character, a pair") << QStringLiteral("xxxxxxxxxx") + volte(e, 3) << 10
+                                                                     << x11.left(10) + e + QStringLiteral("\r\n") + volte(e, 2) + QStringLiteral("\r\n");
+    QTest::newRow("long word of pairs cut by characters") << volte(e, 23) << 10
+                                                          << volte(e, 11) + QStringLiteral("\r\n") + volte(e, 11) + QStringLiteral("\r\n") + e + QStringLiteral("\r\n");
+    QTest::newRow("a lone surrogate counts as one") << QString(QChar(0xD800)) + QString(9, QLatin1Char('x')) + QStringLiteral(" y") << 10
+                                                    << QString(QChar(0xD800)) + QString(9, QLatin1Char('x')) + QStringLiteral(" \r\ny\r\n");
 }
 
 void TestScheda::spezzaRighe() {
