@@ -51,6 +51,22 @@ QColor ColoreVB(std::uint32_t bgr) {
                   static_cast<int>((bgr >> 16) & 0xFF));
 }
 
+double Luminanza(const QColor& colore) {
+    const auto lineare = [](double c) { return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    const QColor rgb = colore.toRgb();
+    return 0.2126 * lineare(rgb.redF()) + 0.7152 * lineare(rgb.greenF()) + 0.0722 * lineare(rgb.blueF());
+}
+
+double Contrasto(const QColor& a, const QColor& b) {
+    const double la = Luminanza(a);
+    const double lb = Luminanza(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+QColor InchiostroSu(const QColor& sfondo) {
+    return Contrasto(sfondo, Qt::black) >= Contrasto(sfondo, Qt::white) ? QColor(Qt::black) : QColor(Qt::white);
+}
+
 bool InstallaTraduzioniItaliane(QTranslator& traduzioni) {
     if (!traduzioni.load(QLocale(QLocale::Italian, QLocale::Italy), QStringLiteral("qtbase"), QStringLiteral("_"),
                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))

@@ -46,3 +46,10 @@ bool InstallaTraduzioniItaliane(QTranslator& traduzioni);
 
 // Colours of the tables are 0x00BBGGRR.
 QColor ColoreVB(std::uint32_t bgr);
+
+// Relative luminance of a colour as the web's accessibility guidelines define it: 0 black, 1 white.
+double Luminanza(const QColor& colore);
+// The contrast ratio of two colours, from 1 (the same) to 21 (black on white).
+double Contrasto(const QColor& a, const QColor& b);
+// Black or white, whichever stands out more on the background: at least 4.58:1 on any colour.
+QColor InchiostroSu(const QColor& sfondo);

@@ -88,8 +88,8 @@ QMenuBar* Schermo::barraMenu() {
 void Schermo::impostaSfondo(const QColor& colore) {
     QPalette p = palette();
     p.setColor(QPalette::Window, colore);
-    // Captions stand on the background: keep them readable on the dark colours too.
-    p.setColor(QPalette::WindowText, colore.lightnessF() < 0.4 ? Qt::white : Qt::black);
+    // Captions stand on the background: black or white, whichever reads better on it.
+    p.setColor(QPalette::WindowText, InchiostroSu(colore));
     setPalette(p);
 }
 

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Twips to pixels, the uniform scale of a screen, fonts and the Italian dialogs.
 
+#include "core/coloriesuoni.h"
 #include "ui/scala.h"
 #include "ui/schermo.h"
 
@@ -9,6 +10,8 @@
 #include <QTest>
 #include <QTranslator>
 
+#include <cmath>
+
 class TestScala : public QObject {
     Q_OBJECT
 private slots:
@@ -16,6 +19,10 @@ private slots:
     void tuttoScalaInsieme();
     void fontSostituiti();
     void dialoghiInItaliano();
+    void inchiostro_data();
+    void inchiostro();
+    void didascalieLeggibili_data();
+    void didascalieLeggibili();
 };
 
 void TestScala::scalaUniformeECentrata() {
@@ -59,6 +66,50 @@ void TestScala::dialoghiInItaliano() {
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&Yes"), QStringLiteral("&Sì"));
     QCOMPARE(QCoreApplication::translate("QPlatformTheme", "&No"), QStringLiteral("&No"));
     QCoreApplication::removeTranslator(&t);
+}
+
+void TestScala::inchiostro_data() {
+    QTest::addColumn<uint>("bgr");
+    QTest::addColumn<QColor>("atteso");
+    QTest::addColumn<double>("contrasto");  // of the ink on the colour, to two decimals
+    QTest::newRow("pure blue takes white") << 0xFF0000u << QColor(Qt::white) << 8.59;
+    QTest::newRow("olive takes black") << 0x008080u << QColor(Qt::black) << 5.01;
+    QTest::newRow("green of the tables takes black") << 0x00C000u << QColor(Qt::black) << 8.54;
+    QTest::newRow("teal, the closest call") << 0x808000u << QColor(Qt::white) << 4.77;
+    QTest::newRow("dark blue") << 0x800000u << QColor(Qt::white) << 16.01;
+    QTest::newRow("white") << 0xFFFFFFu << QColor(Qt::black) << 21.0;
+}
+
+void TestScala::inchiostro() {
+    QFETCH(uint, bgr);
+    QFETCH(QColor, atteso);
+    QFETCH(double, contrasto);
+    const QColor sfondo = ColoreVB(bgr);
+    QCOMPARE(InchiostroSu(sfondo), atteso);
+    QCOMPARE(std::round(Contrasto(atteso, sfondo) * 100) / 100, contrasto);
+}
+
+void TestScala::didascalieLeggibili_data() {
+    QTest::addColumn<uint>("bgr");
+    QList<uint> visti;
+    const auto aggiungi = [&visti](uint bgr, const char* da) {
+        if (visti.contains(bgr)) return;
+        visti << bgr;
+        QTest::addRow("%s 0x%06X", da, bgr) << bgr;
+    };
+    for (int i = 0; i < 16; ++i) aggiungi(TavolozzaBase(i), "palette");
+    for (TabellaColori t : {TabellaColori::Comuni, TabellaColori::Decine, TabellaColori::Unita})
+        for (int i = 1; i <= 18; ++i) aggiungi(VoceTabella(t, i), "table");
+}
+
+void TestScala::didascalieLeggibili() {
+    QFETCH(uint, bgr);
+    Schermo s(QStringLiteral("Prova"), QSize(9600, 7200));
+    auto* l = s.creaEtichetta(QStringLiteral("Etichetta"), QStringLiteral("Esatti"), QRect(1500, 1500, 1500, 300),
+                              {QStringLiteral("Arial"), 12, true});
+    s.impostaSfondo(ColoreVB(bgr));
+    const QColor inchiostro = l->palette().color(QPalette::WindowText);
+    QVERIFY2(Contrasto(inchiostro, ColoreVB(bgr)) >= 4.5, qPrintable(inchiostro.name()));
 }
 
 QTEST_MAIN(TestScala)
