@@ -8,6 +8,7 @@
 #include "screens/exercises/sottrazioni.h"
 #include "screens/menu.h"
 #include "screens/sheet/formstampa.h"
+#include "ui/stile.h"
 
 void RegistraSchermi(RegistroSchermi& registro, Contesto& contesto) {
     registro.registra(QStringLiteral("FormAvvio"), [&contesto] { return new FormAvvio(contesto); });
@@ -21,7 +22,10 @@ void RegistraSchermi(RegistroSchermi& registro, Contesto& contesto) {
 
 Applicazione::Applicazione(Piattaforma& piattaforma, std::function<void()> termina)
     : registro(finestra), contesto{sessione, piattaforma, registro, std::move(termina)} {
+    InstallaStileScalato();
     RegistraSchermi(registro, contesto);
+    // Closing the window from outside, on any screen, asks what the menu's "Esci" asks.
+    finestra.impostaChiusura([this] { return ChiediUscita(contesto); });
 }
 
 void Applicazione::Main() {

@@ -137,7 +137,8 @@ int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>
     StampanteQt stampante;
     Piattaforma piattaforma{casuale, orologio, dialoghi, suoni, stampante, cartella, cartellaSuoni};
 
-    Applicazione abaco(piattaforma, [] { QCoreApplication::quit(); });
+    // exit, not quit: quit would first ask the window to close, and closing it asks the user.
+    Applicazione abaco(piattaforma, [] { QCoreApplication::exit(0); });
     dialoghi.impostaFinestra(&abaco.finestra);
     if (riga.azione == RigaDiComando::Azione::Finestra)
         MostraInFinestra(abaco.finestra);

@@ -111,7 +111,11 @@ void FormMenu::apri(const Voce& voce) {
     c_.registro.Chiudi(objectName());
 }
 
-void FormMenu::ChiediUscita() {
-    if (c_.piattaforma.dialoghi.domanda(QStringLiteral("Vuoi uscire dal programma?"), kTitoloProgramma))
-        c_.termina();
+void FormMenu::ChiediUscita() { ::ChiediUscita(c_); }
+
+bool ChiediUscita(Contesto& contesto) {
+    if (!contesto.piattaforma.dialoghi.domanda(QStringLiteral("Vuoi uscire dal programma?"), kTitoloProgramma))
+        return false;
+    contesto.termina();
+    return true;
 }

@@ -6,6 +6,10 @@
 
 class QRadioButton;
 
+// "Vuoi uscire dal programma?": on Yes ends the program and returns true; on No returns false
+// and changes nothing.
+bool ChiediUscita(Contesto& contesto);
+
 // The exercise menu: loaded afresh at every visit, it empties the log.
 class FormMenu : public Schermo {
     Q_OBJECT

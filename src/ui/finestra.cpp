@@ -2,7 +2,10 @@
 #include "ui/finestra.h"
 
 #include "core/informazioni.h"
+#include "ui/schermo.h"
 
+#include <QApplication>
+#include <QCloseEvent>
 #include <QIcon>
 
 FinestraPrincipale::FinestraPrincipale(QWidget* genitore) : QStackedWidget(genitore) {
@@ -10,4 +13,26 @@ FinestraPrincipale::FinestraPrincipale(QWidget* genitore) : QStackedWidget(genit
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(kNomeProgramma);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icona.svg")));
+}
+
+double FinestraPrincipale::scala() const {
+    const auto* schermo = qobject_cast<const Schermo*>(currentWidget());
+    return schermo ? schermo->scala() : 1.0;
+}
+
+void FinestraPrincipale::closeEvent(QCloseEvent* evento) {
+    if (!chiedi_) {
+        evento->accept();
+        return;
+    }
+    // One question at a time, and none over a message box still waiting for its answer: such a
+    // close is refused, never answered for the user.
+    if (chiedendo_ || QApplication::activeModalWidget()) {
+        evento->ignore();
+        return;
+    }
+    chiedendo_ = true;
+    const bool chiudi = chiedi_();
+    chiedendo_ = false;
+    evento->setAccepted(chiudi);
 }

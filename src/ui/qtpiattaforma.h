@@ -5,11 +5,14 @@
 #include "core/piattaforma.h"
 
 #include <QHash>
+#include <QMessageBox>
 #include <QPointer>
 
 #include <functional>
+#include <memory>
 #include <random>
 
+class QFileDialog;
 class QSoundEffect;
 class QWidget;
 
@@ -41,6 +44,15 @@ public:
 private:
     QPointer<QWidget> finestra_;
 };
+
+// The message box and the Save-As dialog as the real platform shows them: Qt's own, over the
+// window, with their text and sizes at the scale of the screen on view. The platform runs them
+// with exec(); the gallery and the tests show them without waiting.
+std::unique_ptr<QMessageBox> NuovoMessaggio(QWidget* finestra, QMessageBox::Icon icona, const QString& testo,
+                                            const QString& titolo, QMessageBox::StandardButtons bottoni,
+                                            QMessageBox::StandardButton predefinito);
+std::unique_ptr<QFileDialog> NuovoDialogoSalva(QWidget* finestra, const QString& cartella, const QString& nome,
+                                               const QString& filtro);
 
 // Clips are preloaded once; playing one stops the one under way.
 class SuoniQt : public Suoni {

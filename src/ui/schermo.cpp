@@ -1,7 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/schermo.h"
 
+#include "ui/fuoco.h"
+#include "ui/stile.h"
+
+#include <QApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
@@ -40,13 +45,19 @@ Schermo::Schermo(const QString& nome, QSize areaTwips, QWidget* genitore) : QWid
     colonna_->addWidget(zona_, 1);
     tela_ = new QWidget(zona_);
     tela_->setObjectName(QStringLiteral("tela"));
+    // Over the canvas, not on it, so a ring round a control at its edge is not cut off.
+    anello_ = new AnelloFuoco(zona_);
+    connect(qApp, &QApplication::focusChanged, this, &Schermo::aggiornaAnello);
     // Design background: cyan, replaced by a drawn colour at the first exercise.
     impostaSfondo(QColor(0x00, 0xFF, 0xFF));
 }
 
 Schermo::~Schermo() {
-    // The controls outlive this part of the screen by a moment: stop them reporting back.
+    // The controls outlive this part of the screen by a moment: stop them reporting back, and
+    // stop hearing of the focus their going moves.
     for (auto it = posti_.cbegin(); it != posti_.cend(); ++it) disconnect(it.key(), nullptr, this, nullptr);
+    disconnect(qApp, nullptr, this, nullptr);
+    anello_ = nullptr;
 }
 
 Opzione::Opzione(const QString& testo, QWidget* genitore) : QRadioButton(testo, genitore) {}
@@ -60,16 +71,11 @@ void Opzione::paintEvent(QPaintEvent*) {
     solo.rect = QRect(indicatore.left(), (height() - indicatore.height()) / 2, indicatore.width(),
                       indicatore.height());
     p.drawPrimitive(QStyle::PE_IndicatorRadioButton, solo);
-    const int margine = indicatore.right() + 6;
+    // The focus shows as the screen's ring around the whole option.
+    const int margine = indicatore.right() + 1 + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, this);
     const QRect zona(margine, 0, width() - margine, height());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(zona, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text());
-    if (hasFocus()) {
-        QStyleOptionFocusRect f;
-        f.initFrom(this);
-        f.rect = p.boundingRect(zona, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text()).adjusted(-2, -1, 2, 1);
-        p.drawPrimitive(QStyle::PE_FrameFocusRect, f);
-    }
 }
 
 bool Opzione::hitButton(const QPoint& punto) const { return rect().contains(punto); }
@@ -91,6 +97,7 @@ void Schermo::impostaSfondo(const QColor& colore) {
     // Captions stand on the background: black or white, whichever reads better on it.
     p.setColor(QPalette::WindowText, InchiostroSu(colore));
     setPalette(p);
+    aggiornaAnello();
 }
 
 QColor Schermo::sfondo() const { return palette().color(QPalette::Window); }
@@ -160,8 +167,31 @@ void Schermo::aggiorna() {
     const QSize dim(TwipsInPixel(area_.width(), scala_), TwipsInPixel(area_.height(), scala_));
     tela_->setGeometry((zona_->width() - dim.width()) / 2, (zona_->height() - dim.height()) / 2, dim.width(),
                        dim.height());
-    if (menu_) menu_->setFont(FontScalato(Carattere{QStringLiteral("MS Sans Serif"), 8.25, false}, scala_));
+    if (menu_) {
+        // Menus open as windows of their own, which take no font from the bar.
+        menu_->setFont(CarattereDiSistema(scala_));
+        for (QMenu* m : menu_->findChildren<QMenu*>()) m->setFont(CarattereDiSistema(scala_));
+    }
     for (auto it = posti_.begin(); it != posti_.end(); ++it) applica(it.key(), it.value());
+    aggiornaAnello();
+}
+
+void Schermo::aggiornaAnello() {
+    if (!anello_) return;
+    QWidget* f = QApplication::focusWidget();
+    anello_->segui(f && tela_->isAncestorOf(f) ? f : nullptr, scala_, InchiostroSu(sfondo()));
+}
+
+void Schermo::FuocoAlSicuro() { tela_->setFocus(Qt::OtherFocusReason); }
+
+bool Schermo::focusNextPrevChild(bool avanti) {
+    // Qt asks this when the control with the focus is disabled or hidden, as well as for Tab.
+    QWidget* f = QApplication::focusWidget();
+    if (isVisible() && f && tela_->isAncestorOf(f) && (!f->isEnabled() || !f->isVisible())) {
+        FuocoAlSicuro();
+        return true;
+    }
+    return QWidget::focusNextPrevChild(avanti);
 }
 
 void Schermo::resizeEvent(QResizeEvent* evento) {
@@ -191,6 +221,7 @@ QPushButton* Schermo::creaBottone(const QString& nome, const QString& testo, con
                                   QWidget* genitore) {
     auto* b = new QPushButton(testo, genitore ? genitore : tela_);
     b->setObjectName(nome);
+    PremeConInvio(b);
     impostaCarattere(b, c);
     posiziona(b, twips);
     return b;
@@ -203,6 +234,7 @@ QToolButton* Schermo::creaBottoneFigura(const QString& nome, const QString& test
     b->setText(testo);
     b->setToolButtonStyle(testo.isEmpty() ? Qt::ToolButtonIconOnly : Qt::ToolButtonTextUnderIcon);
     b->setFocusPolicy(Qt::StrongFocus);
+    PremeConInvio(b);
     impostaCarattere(b, c);
     posiziona(b, twips);
     impostaFigura(b, figura);

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QWidget>
 
+class AnelloFuoco;
 class QAbstractButton;
 class QLabel;
 class QMenuBar;
@@ -70,9 +71,18 @@ public:
     QLabel* creaFigura(const QString& nome, const QString& figura, const QRect& twips, const QString& significato,
                        QWidget* genitore = nullptr);
 
+    // Where the focus goes when the control that had it is disabled or hidden, instead of the
+    // next control in the tab order, which may be one whose key undoes the child's work. Here:
+    // the canvas, where no key does anything; a screen may know a better place.
+    virtual void FuocoAlSicuro();
+
+    // The ring that shows the control with the focus.
+    const AnelloFuoco* anello() const { return anello_; }
+
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
+    bool focusNextPrevChild(bool avanti) override;
 
 private:
     struct Collocazione {
@@ -85,6 +95,7 @@ private:
     Collocazione& collocazione(QWidget* controllo);
     void aggiorna();
     void applica(QWidget* controllo, Collocazione& posto);
+    void aggiornaAnello();
 
     QSize area_;
     double scala_ = 1.0;
@@ -92,5 +103,6 @@ private:
     QWidget* zona_ = nullptr;  // everything below the menu bar
     QWidget* tela_ = nullptr;
     QMenuBar* menu_ = nullptr;
+    AnelloFuoco* anello_ = nullptr;
     QHash<QWidget*, Collocazione> posti_;
 };

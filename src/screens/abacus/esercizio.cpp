@@ -6,6 +6,7 @@
 #include "ui/registro.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
 #include <QLabel>
@@ -101,11 +102,7 @@ void SchermoEsercizio::creaMenu() {
             case VoceMenu::Massimo: {
                 QAction* a = barra->addAction(QString::fromLatin1(riga_.massimo.voce) + kSpazio);
                 a->setObjectName(QStringLiteral("mnuMassimo"));
-                connect(a, &QAction::triggered, this, [this] {
-                    posiziona(corniceMassimo_, QRect(QPoint(0, 0), corniceMassimo_->property("twips").toSize()));
-                    corniceMassimo_->show();
-                    corniceMassimo_->raise();
-                });
+                connect(a, &QAction::triggered, this, &SchermoEsercizio::apriCornice);
                 break;
             }
             case VoceMenu::Numeri: {
@@ -160,19 +157,90 @@ void SchermoEsercizio::creaCorniceMassimo() {
                               corniceMassimo_);
         opzioniMassimo_->addButton(o, i);
     }
-    // A click applies even the option already marked: it is the frame's only way to close.
-    connect(opzioniMassimo_, &QButtonGroup::idClicked, this, &SchermoEsercizio::sceltoMassimo);
+    // However an option comes to be marked (a click, an arrow key, Space, an accessibility
+    // tool, code), the choice is applied.
+    connect(opzioniMassimo_, &QButtonGroup::idToggled, this, [this](int i, bool marcata) {
+        if (marcata) sceltoMassimo(i);
+    });
+    // The option already marked toggles nothing: a click on it applies it too, as it is the
+    // frame's only way to close.
+    connect(opzioniMassimo_, &QButtonGroup::idClicked, this, [this](int i) {
+        if (corniceAperta()) sceltoMassimo(i);
+    });
+    // While the frame is open nothing under it takes the focus, so no key reaches the controls
+    // it covers.
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
+        if (corniceAperta() && ora && (ora == tela() || tela()->isAncestorOf(ora)) &&
+            !corniceMassimo_->isAncestorOf(ora))
+            fuocoNellaCornice();
+    });
+}
+
+void SchermoEsercizio::apriCornice() {
+    posiziona(corniceMassimo_, QRect(QPoint(0, 0), corniceMassimo_->property("twips").toSize()));
+    corniceMassimo_->show();
+    corniceMassimo_->raise();
+    fuocoNellaCornice();
+}
+
+bool SchermoEsercizio::corniceAperta() const { return corniceMassimo_ && !corniceMassimo_->isHidden(); }
+
+void SchermoEsercizio::fuocoNellaCornice() {
+    // The marked option, else the first one, which takes the focus without being marked.
+    QAbstractButton* b = opzioniMassimo_->checkedButton();
+    (b ? b : opzioniMassimo_->button(0))->setFocus(Qt::OtherFocusReason);
 }
 
 void SchermoEsercizio::sceltoMassimo(int indice) {
     c_.sessione.NumeroMassimo = ValoreOpzione(riga_.massimo.base, indice);
-    NuovoEsercizio();
+    // Closed first, so the focus leaves it for the screen's own place before the new exercise.
     corniceMassimo_->hide();
+    NuovoEsercizio();
 }
 
 void SchermoEsercizio::Carica() { esegui(riga_.apri); }
 
-void SchermoEsercizio::Attiva() { esegui(riga_.attiva); }
+void SchermoEsercizio::Attiva() {
+    esegui(riga_.attiva);
+    // Back from behind the menu, the shared counts are what other screens left: show them as
+    // they are, so the next right answer never makes a count on view go down.
+    mostraContatori();
+    FuocoAlSicuro();
+}
+
+void SchermoEsercizio::mostraContatori() {
+    // A count of 0 reads "0", as after a reset; any other the number with its blank.
+    const auto testo = [](int n) { return n == 0 ? QStringLiteral("0") : TestoNumero(n); };
+    etichettaEsatti_->setText(testo(esatti()));
+    etichettaErrati_->setText(testo(errati()));
+}
+
+void SchermoEsercizio::FuocoAlSicuro() {
+    if (corniceAperta()) {
+        fuocoNellaCornice();
+        return;
+    }
+    for (QWidget* w : {static_cast<QWidget*>(avanti_), controlloRisposta()}) {
+        if (w->isEnabled() && !w->isHidden()) {
+            w->setFocus(Qt::OtherFocusReason);
+            return;
+        }
+    }
+    Schermo::FuocoAlSicuro();
+}
+
+bool SchermoEsercizio::focusNextPrevChild(bool avanti) {
+    QWidget* f = QApplication::focusWidget();
+    if (corniceAperta() && f && corniceMassimo_->isAncestorOf(f) && f->isEnabled() && f->isVisible()) {
+        // Tab goes round the options: what lies under the frame takes no keys.
+        const QList<QAbstractButton*> opzioni = opzioniMassimo_->buttons();
+        const auto n = opzioni.size();
+        const auto i = opzioni.indexOf(f);
+        opzioni.at((i + (avanti ? 1 : n - 1)) % n)->setFocus(avanti ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        return true;
+    }
+    return Schermo::focusNextPrevChild(avanti);
+}
 
 void SchermoEsercizio::esegui(const Passi& passi) {
     if (passi.registro) c_.sessione.AzzeraEsercizi();
@@ -228,9 +296,11 @@ bool SchermoEsercizio::ProseguiDopoGiusto() {
     if (!avanti_->isHidden()) {
         avanti_->setEnabled(true);
         controlloRisposta()->setEnabled(false);
+        FuocoAlSicuro();
         return false;
     }
     NuovoEsercizio();
+    FuocoAlSicuro();
     return true;
 }
 
@@ -240,6 +310,7 @@ void SchermoEsercizio::avantiPremuto() {
     controlloRisposta()->setEnabled(true);
     avanti_->setEnabled(false);
     NuovoEsercizio();
+    FuocoAlSicuro();
 }
 
 void SchermoEsercizio::esci() {

@@ -35,7 +35,13 @@ public:
     Intero esatti() const { return riga_.contatoriPropri ? esattiLocali_ : c_.sessione.ContaEsatti; }
     Intero errati() const { return riga_.contatoriPropri ? erratiLocali_ : c_.sessione.ContaErrati; }
 
+    // The open maximum frame keeps the focus; otherwise "avanti" while it waits, then the
+    // answer control, then the canvas: never "Ricomincia", "Cambio" or a rod button.
+    void FuocoAlSicuro() override;
+
 protected:
+    bool focusNextPrevChild(bool avanti) override;
+
     // The control that takes the answer: locked while the screen waits for "avanti".
     virtual QWidget* controlloRisposta() const = 0;
     // Build screens: "in parole" / "in cifre" from the "Numeri" menu.
@@ -80,6 +86,10 @@ private:
     void azzeraContatori();
     void avantiPremuto();
     void sceltoMassimo(int indice);
+    void apriCornice();
+    bool corniceAperta() const;
+    void fuocoNellaCornice();
+    void mostraContatori();
     void esci();
 
     const RigaCornice& riga_;

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/abacus/vistaabaco.h"
 
+#include "ui/fuoco.h"
 #include "ui/schermo.h"
 
 #include <QAccessible>
@@ -147,6 +148,8 @@ VistaAbaco::VistaAbaco(Schermo& schermo, const GeometriaAbaco& geometria)
         } else {
             b = new QPushButton(testo, schermo.tela());
             if (g.bottone.legame == Legame::Clic) {
+                // A command button like the screen's "-" buttons: Space and Enter press it.
+                PremeConInvio(b);
                 const Posto posto = g.posto;
                 connect(b, &QPushButton::clicked, this, [this, posto] {
                     if (AggiungiPallina(posto)) emit cambiato(posto);

@@ -1,0 +1,73 @@
+#include "ui/fuoco.h"
+
+#include "ui/scala.h"
+
+#include <QAbstractButton>
+#include <QCoreApplication>
+#include <QKeyEvent>
+#include <QPainter>
+
+#include <algorithm>
+
+namespace {
+
+class FiltroInvio : public QObject {
+public:
+    using QObject::QObject;
+
+protected:
+    bool eventFilter(QObject* oggetto, QEvent* evento) override {
+        if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease) return false;
+        auto* tasto = static_cast<QKeyEvent*>(evento);
+        if (tasto->key() != Qt::Key_Return && tasto->key() != Qt::Key_Enter) return false;
+        // Enter with Alt, Control or Shift stays what it is.
+        if (tasto->modifiers() & ~Qt::KeypadModifier) return false;
+        QKeyEvent spazio(tasto->type(), Qt::Key_Space, Qt::NoModifier, QStringLiteral(" "), tasto->isAutoRepeat(),
+                         static_cast<quint16>(tasto->count()));
+        QCoreApplication::sendEvent(oggetto, &spazio);
+        tasto->setAccepted(spazio.isAccepted());
+        return true;
+    }
+};
+
+}  // namespace
+
+void PremeConInvio(QAbstractButton* bottone) { bottone->installEventFilter(new FiltroInvio(bottone)); }
+
+AnelloFuoco::AnelloFuoco(QWidget* sopra) : QWidget(sopra) {
+    setObjectName(QStringLiteral("AnelloFuoco"));
+    setAttribute(Qt::WA_TransparentForMouseEvents);
+    setFocusPolicy(Qt::NoFocus);
+    hide();
+}
+
+void AnelloFuoco::segui(QWidget* controllo, double scala, const QColor& colore) {
+    seguito_ = controllo;
+    // 2 pixels at 96 dpi, never thinner, growing with the screen like everything on it.
+    spessore_ = std::max(2, TwipsInPixel(30, scala));
+    distacco_ = std::max(1, TwipsInPixel(15, scala));
+    colore_ = colore;
+    aggiorna();
+}
+
+void AnelloFuoco::aggiorna() {
+    QWidget* c = seguito_;
+    if (!c || !c->isVisible() || !parentWidget()->isAncestorOf(c)) {
+        hide();
+        return;
+    }
+    const int fuori = spessore_ + distacco_;
+    const QRect r(c->mapTo(parentWidget(), QPoint(0, 0)), c->size());
+    setGeometry(r.adjusted(-fuori, -fuori, fuori, fuori));
+    show();
+    raise();
+    update();
+}
+
+void AnelloFuoco::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    const qreal meta = spessore_ / 2.0;
+    p.setPen(QPen(colore_, spessore_, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(rect()).adjusted(meta, meta, -meta, -meta));
+}

@@ -1,0 +1,30 @@
+#pragma once
+// The program's style: Qt's own, with the sizes it takes from the style grown by the layout
+// scale of the screen a widget belongs to, so the parts Qt draws keep their size beside the
+// scaled text: the circle of an option and the check of a menu item, the menu bar and its
+// menus, and the message boxes and the Save-As dialog, which stay Qt's own dialogs.
+
+#include <QFont>
+#include <QProxyStyle>
+
+class StileScalato : public QProxyStyle {
+    Q_OBJECT
+public:
+    using QProxyStyle::QProxyStyle;
+
+    int pixelMetric(PixelMetric metrica, const QStyleOption* opzione, const QWidget* widget) const override;
+    QSize sizeFromContents(ContentsType tipo, const QStyleOption* opzione, const QSize& contenuto,
+                           const QWidget* widget) const override;
+    int layoutSpacing(QSizePolicy::ControlType a, QSizePolicy::ControlType b, Qt::Orientation verso,
+                      const QStyleOption* opzione, const QWidget* widget) const override;
+
+    // The layout scale of the screen the widget is on, or of the screen on view for a dialog
+    // over the window; 1 for anything else.
+    static double Scala(const QWidget* widget);
+};
+
+// Makes StileScalato the application's style, over the style in use; nothing if it already is.
+void InstallaStileScalato();
+
+// The font of the menu bar, its menus and the dialogs at a scale.
+QFont CarattereDiSistema(double scala);
