@@ -16,7 +16,11 @@
 struct Scena {
     QString file;  // without extension
     std::function<void(Ambiente&)> prepara;
+    QSize dimensione = QSize(1024, 768);  // of the window
 };
+
+// The two sizes the window is seen at: a small laptop's and a 4K monitor's.
+inline const QSize k4K(3840, 2160);
 
 using Scene = std::vector<Scena>;
 
@@ -34,3 +38,4 @@ void ScenePiene(Scene& scene);
 void SceneScheda(Scene& scene);
 void SceneLettura(Scene& scene);
 void SceneAritmetica(Scene& scene);
+void SceneScala(Scene& scene);

@@ -8,11 +8,16 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QPainter>
 #include <QPixmap>
+#include <QSettings>
+#include <QStandardPaths>
 #include <QTextStream>
+#include <QTranslator>
 
 int main(int argc, char* argv[]) {
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Offscreen, on a virtual 4K screen, so dialogs size themselves as they would on one.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" GALLERIA_SCHERMO);
     QApplication app(argc, argv);
     QTextStream err(stderr);
     if (argc < 2) {
@@ -20,6 +25,12 @@ int main(int argc, char* argv[]) {
         return 2;
     }
     InstallaSostituzioniFont();
+    // Qt's file dialog keeps its state in the user's settings: the gallery's stay apart, and
+    // start empty, so the dialog looks the same at every run.
+    QStandardPaths::setTestModeEnabled(true);
+    QSettings(QSettings::UserScope, QStringLiteral("QtProject")).remove(QStringLiteral("FileDialog"));
+    QTranslator traduzioni;  // message boxes say "Sì" and "No", as in the program
+    InstallaTraduzioniItaliane(traduzioni);
     const QDir cartella(QString::fromLocal8Bit(argv[1]));
     if (!cartella.mkpath(QStringLiteral("."))) {
         err << "cannot create " << cartella.path() << "\n";
@@ -34,16 +45,25 @@ int main(int argc, char* argv[]) {
     SceneScheda(scene);
     SceneLettura(scene);
     SceneAritmetica(scene);
+    SceneScala(scene);
 
     int fatte = 0;
     for (const Scena& scena : scene) {
         if (!filtro.isEmpty() && !scena.file.contains(filtro)) continue;
-        Ambiente ambiente(QSize(1024, 768));
+        Ambiente ambiente(scena.dimensione);
         ambiente.dialoghi.rispostaPredefinita = false;
         scena.prepara(ambiente);
         QCoreApplication::processEvents();
         const QString file = cartella.filePath(scena.file + QStringLiteral(".png"));
-        if (!ambiente.app.finestra.grab().save(file)) {
+        QWidget& finestra = ambiente.app.finestra;
+        QPixmap immagine = finestra.grab();
+        {
+            // Message boxes and open menus are windows of their own: drawn over it where they stand.
+            QPainter p(&immagine);
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (w != &finestra && w->isVisible()) p.drawPixmap(finestra.mapFromGlobal(w->mapToGlobal(QPoint())), w->grab());
+        }
+        if (!immagine.save(file)) {
             err << "cannot write " << file << "\n";
             return 1;
         }

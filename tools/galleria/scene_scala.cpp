@@ -1,0 +1,71 @@
+// The parts Qt draws, beside the scaled screens: the menu, a message box, the maximum frame,
+// the menu bar with a menu open and the Save-As dialog, on a small screen and on a 4K one.
+
+#include "galleria.h"
+
+#include "core/informazioni.h"
+#include "ui/qtpiattaforma.h"
+
+#include <QAction>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace {
+
+// A dialog left open over the window, in its middle, as the window manager would place it.
+void AlCentro(Ambiente& a, QWidget* dialogo) {
+    dialogo->show();
+    dialogo->move(a.app.finestra.mapToGlobal(a.app.finestra.rect().center() - dialogo->rect().center()));
+}
+
+void Menu(Ambiente& a) {
+    a.casuale.script({0.0, 0.60});  // the menu on pure blue: white captions
+    a.app.Main();
+    a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
+}
+
+}  // namespace
+
+void SceneScala(Scene& scene) {
+    for (const auto& [suffisso, dimensione] : {std::pair{"", QSize(1024, 768)}, std::pair{"-4k", k4K}}) {
+        const QString s = QString::fromLatin1(suffisso);
+        scene.push_back({QStringLiteral("scala-menu") + s, Menu, dimensione});
+        scene.push_back({QStringLiteral("scala-messaggio") + s,
+                         [](Ambiente& a) {
+                             Menu(a);
+                             auto box = NuovoMessaggio(&a.app.finestra, QMessageBox::Question,
+                                                       QStringLiteral("Vuoi uscire dal programma?"), kTitoloProgramma,
+                                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+                             AlCentro(a, box.release());  // the window owns it
+                         },
+                         dimensione});
+        scene.push_back({QStringLiteral("scala-massimo") + s,
+                         [](Ambiente& a) {
+                             a.casuale.script({0.5, 0.5, 0.3, 0.5});
+                             auto* e = Apri(a, "Command2");
+                             e->findChild<QAction*>(QStringLiteral("mnuMassimo"))->trigger();
+                             e->findChild<QAbstractButton*>(QStringLiteral("OpzioneNumeroMassimo(4)"))->setChecked(true);
+                             e->findChild<QAction*>(QStringLiteral("mnuMassimo"))->trigger();
+                         },
+                         dimensione});
+        scene.push_back({QStringLiteral("scala-numeri") + s,
+                         [](Ambiente& a) {
+                             a.casuale.script({0.5, 0.5, 0.3, 0.5});
+                             auto* e = Apri(a, "Command13");
+                             auto* numeri = e->findChild<QMenu*>(QStringLiteral("MenuNumero"));
+                             auto* barra = e->findChild<QMenuBar*>();
+                             numeri->popup(barra->mapToGlobal(barra->actionGeometry(numeri->menuAction()).bottomLeft()));
+                         },
+                         dimensione});
+        scene.push_back({QStringLiteral("scala-salva") + s,
+                         [](Ambiente& a) {
+                             a.registro().Mostra(QStringLiteral("formStampa"));
+                             auto dialogo = NuovoDialogoSalva(&a.app.finestra, QStringLiteral("/usr/share"),
+                                                              QStringLiteral("esercizieseguiti"),
+                                                              QStringLiteral("Text Files (*.TXT)|*.TXT"));
+                             AlCentro(a, dialogo.release());
+                         },
+                         dimensione});
+    }
+}
