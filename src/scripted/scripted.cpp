@@ -20,20 +20,24 @@ bool DialoghiScriptati::rispondi() {
 
 bool DialoghiScriptati::domanda(const QString& testo, const QString& titolo) {
     chiamate.append({QStringLiteral("domanda"), testo, titolo});
+    if (durante) durante();
     return rispondi();
 }
 
 void DialoghiScriptati::informa(const QString& testo, const QString& titolo) {
     chiamate.append({QStringLiteral("informa"), testo, titolo});
+    if (durante) durante();
 }
 
 bool DialoghiScriptati::stop(const QString& testo, const QString& titolo) {
     chiamate.append({QStringLiteral("stop"), testo, titolo});
+    if (durante) durante();
     return rispondi();
 }
 
 void DialoghiScriptati::avvisa(const QString& testo, const QString& titolo) {
     chiamate.append({QStringLiteral("avvisa"), testo, titolo});
+    if (durante) durante();
 }
 
 std::optional<QString> DialoghiScriptati::salvaConNome(const QString& cartella, const QString& nome,

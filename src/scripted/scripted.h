@@ -9,6 +9,7 @@
 #include <QStringList>
 
 #include <deque>
+#include <functional>
 #include <initializer_list>
 #include <random>
 
@@ -47,6 +48,7 @@ public:
     std::deque<bool> risposte;  // answers to domanda and stop, in order
     bool rispostaPredefinita = false;
     std::optional<QString> percorso;  // what the Save-As dialog returns (nothing: cancelled)
+    std::function<void()> durante;    // runs while a message box is open, before its answer
 
     bool domanda(const QString& testo, const QString& titolo) override;
     void informa(const QString& testo, const QString& titolo) override;

@@ -43,8 +43,8 @@ AnelloFuoco::AnelloFuoco(QWidget* sopra) : QWidget(sopra) {
 
 void AnelloFuoco::segui(QWidget* controllo, double scala, const QColor& colore) {
     seguito_ = controllo;
-    // 2 pixels at 96 dpi, never thinner, growing with the screen like everything on it.
-    spessore_ = std::max(2, TwipsInPixel(30, scala));
+    // Near 3 pixels at 96 dpi, never thinner than 2, growing with the screen like everything on it.
+    spessore_ = std::max(2, TwipsInPixel(40, scala));
     distacco_ = std::max(1, TwipsInPixel(15, scala));
     colore_ = colore;
     aggiorna();

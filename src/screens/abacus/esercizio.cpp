@@ -168,11 +168,15 @@ void SchermoEsercizio::creaCorniceMassimo() {
         if (corniceAperta()) sceltoMassimo(i);
     });
     // While the frame is open nothing under it takes the focus, so no key reaches the controls
-    // it covers.
+    // it covers; once closed, nothing in it keeps the focus (an arrow key that chose an option
+    // moves the focus on to it after the frame has closed).
     connect(qApp, &QApplication::focusChanged, this, [this](QWidget*, QWidget* ora) {
-        if (corniceAperta() && ora && (ora == tela() || tela()->isAncestorOf(ora)) &&
-            !corniceMassimo_->isAncestorOf(ora))
+        if (!ora) return;
+        const bool nellaCornice = corniceMassimo_->isAncestorOf(ora);
+        if (corniceAperta() && !nellaCornice && (ora == tela() || tela()->isAncestorOf(ora)))
             fuocoNellaCornice();
+        else if (!corniceAperta() && nellaCornice)
+            FuocoAlSicuro();
     });
 }
 

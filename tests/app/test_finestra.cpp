@@ -1,0 +1,220 @@
+// The program's window: closing it from outside asks first, from any screen; and what Qt draws
+// for it (menus, option circles, the focus ring, message boxes, Save-As) grows with the screens.
+
+#include "guida.h"
+
+#include "core/informazioni.h"
+#include "ui/fuoco.h"
+#include "ui/qtpiattaforma.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFileDialog>
+#include <QMenu>
+#include <QMenuBar>
+#include <QDir>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyleOptionButton>
+
+using namespace guida;
+
+namespace {
+
+// Where each screen is reached from a fresh start.
+void VaiA(Ambiente& a, const QString& schermo) {
+    a.casuale.script({0.5, 0.5});
+    a.app.Main();
+    if (schermo == QLatin1String("FormAvvio")) return;
+    Bottone(Attivo(a), QStringLiteral("BottoneAvvio"))->click();
+    if (schermo == QLatin1String("FormMenu")) return;
+    auto* s = Apri(a, QStringLiteral("Command6"));
+    // Something to lose: a right answer in the counts and the log, a wrong one too.
+    Bottone(s, QStringLiteral("BottoneConferma"))->click();
+    Premi(s, QStringLiteral("Bot_u"), a.sessione().NumeroCorrente % 10);
+    Premi(s, QStringLiteral("Bot_da"), a.sessione().NumeroCorrente / 10);
+    Bottone(s, QStringLiteral("BottoneConferma"))->click();
+    if (schermo == QLatin1String("formStampa")) Voce(s, QStringLiteral("mnuStampa"))->trigger();
+}
+
+QString Stato(Ambiente& a) {
+    const Sessione& s = a.sessione();
+    return QStringLiteral("%1 visibile %2 esatti %3 errati %4 registro %5 fine %6")
+        .arg(Attivo(a)->objectName())
+        .arg(a.app.finestra.isVisible())
+        .arg(s.ContaEsatti)
+        .arg(s.ContaErrati)
+        .arg(s.NumeroEsercizi)
+        .arg(a.terminato);
+}
+
+int Domande(const Ambiente& a) {
+    int n = 0;
+    for (const auto& c : a.dialoghi.chiamate) n += c.tipo == QLatin1String("domanda");
+    return n;
+}
+
+// A size relative to the window's height, at 4K over at 1024 x 768: 1 when it grows with it.
+struct Misura {
+    const char* cosa;
+    std::function<double(Ambiente&)> misura;  // in pixels
+};
+
+}  // namespace
+
+class TestFinestra : public QObject {
+    Q_OBJECT
+private slots:
+    void chiudiEDireNo_data();
+    void chiudiEDireNo();
+    void chiudiEDireSi();
+    void unaDomandaAllaVolta();
+    void nonSopraUnAltroMessaggio();
+    void tuttoCresceConLoSchermo();
+};
+
+void TestFinestra::chiudiEDireNo_data() {
+    QTest::addColumn<QString>("schermo");
+    for (const char* s : {"FormAvvio", "FormMenu", "Form99a", "formStampa"}) QTest::newRow(s) << s;
+}
+
+void TestFinestra::chiudiEDireNo() {
+    QFETCH(QString, schermo);
+    Ambiente a;
+    VaiA(a, schermo);
+    QCOMPARE(Attivo(a)->objectName(), schermo);
+    const QString prima = Stato(a);
+    a.dialoghi.risposte = {false};
+    QVERIFY(!a.app.finestra.close());
+    QCOMPARE(a.dialoghi.chiamate.last().tipo, QStringLiteral("domanda"));
+    QCOMPARE(a.dialoghi.chiamate.last().testo, QStringLiteral("Vuoi uscire dal programma?"));
+    QCOMPARE(a.dialoghi.chiamate.last().titolo, kTitoloProgramma);
+    QCOMPARE(Stato(a), prima);
+}
+
+void TestFinestra::chiudiEDireSi() {
+    Ambiente a;
+    VaiA(a, QStringLiteral("Form99a"));
+    a.dialoghi.risposte = {true};
+    QVERIFY(a.app.finestra.close());
+    QVERIFY(a.terminato);
+    QCOMPARE(Domande(a), 1);
+}
+
+void TestFinestra::unaDomandaAllaVolta() {
+    // A second request to close while the question is open is refused, and never answers it.
+    Ambiente a;
+    VaiA(a, QStringLiteral("FormMenu"));
+    bool secondaChiusa = true;
+    a.dialoghi.durante = [&] {
+        a.dialoghi.durante = nullptr;
+        QCloseEvent seconda;
+        QCoreApplication::sendEvent(&a.app.finestra, &seconda);
+        secondaChiusa = seconda.isAccepted();
+    };
+    a.dialoghi.risposte = {false};
+    QVERIFY(!a.app.finestra.close());
+    QVERIFY(!secondaChiusa);
+    QCOMPARE(Domande(a), 1);
+    QVERIFY(!a.terminato);
+    QVERIFY(a.app.finestra.isVisible());
+    // Answered, the next close asks again.
+    a.dialoghi.risposte = {true};
+    QVERIFY(a.app.finestra.close());
+    QVERIFY(a.terminato);
+}
+
+void TestFinestra::nonSopraUnAltroMessaggio() {
+    // A real message box waiting for its answer, as the exercise's "Esci" leaves one: a close
+    // then neither asks nor ends anything.
+    Ambiente a;
+    VaiA(a, QStringLiteral("Form99a"));
+    auto box = NuovoMessaggio(&a.app.finestra, QMessageBox::Question, QStringLiteral("Vuoi tornare al menù?"),
+                              kTitoloProgramma, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+    box->show();
+    QCOMPARE(QApplication::activeModalWidget(), box.get());
+    const QString prima = Stato(a);
+    QVERIFY(!a.app.finestra.close());
+    QCOMPARE(Domande(a), 0);
+    QCOMPARE(Stato(a), prima);
+    box->done(QMessageBox::No);
+    a.dialoghi.risposte = {false};
+    QVERIFY(!a.app.finestra.close());
+    QCOMPARE(Domande(a), 1);
+}
+
+void TestFinestra::tuttoCresceConLoSchermo() {
+    const auto schermo = [](Ambiente& a) { return qobject_cast<SchermoEsercizio*>(Attivo(a)); };
+    const Misura misure[] = {
+        {"menu bar height", [&](Ambiente& a) { return double(schermo(a)->findChild<QMenuBar*>()->height()); }},
+        {"menu letters", [&](Ambiente& a) { return double(schermo(a)->findChild<QMenuBar*>()->font().pixelSize()); }},
+        {"open menu letters",
+         [&](Ambiente& a) { return double(schermo(a)->findChild<QMenu*>(QStringLiteral("MenuNumero"))->font().pixelSize()); }},
+        {"open menu height",
+         [&](Ambiente& a) { return double(schermo(a)->findChild<QMenu*>(QStringLiteral("MenuNumero"))->sizeHint().height()); }},
+        {"option circle",
+         [&](Ambiente& a) {
+             auto* o = Trova<QRadioButton>(schermo(a), QStringLiteral("OpzioneNumeroMassimo(0)"));
+             QStyleOptionButton opt;
+             opt.initFrom(o);
+             return double(o->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, o).height());
+         }},
+        {"focus ring",
+         [&](Ambiente& a) {
+             Bottone(schermo(a), QStringLiteral("BottoneConferma"))->setFocus();
+             return double(schermo(a)->anello()->spessore());
+         }},
+        {"message box letters",
+         [](Ambiente& a) {
+             auto box = NuovoMessaggio(&a.app.finestra, QMessageBox::Question, QStringLiteral("Vuoi uscire dal programma?"),
+                                       kTitoloProgramma, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+             return double(box->findChild<QPushButton*>()->font().pixelSize());
+         }},
+        {"message box icon",
+         [](Ambiente& a) {
+             auto box = NuovoMessaggio(&a.app.finestra, QMessageBox::Warning, QStringLiteral("Errore nel salvataggio."),
+                                       kNomeProgramma, QMessageBox::Ok, QMessageBox::Ok);
+             return double(box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))->pixmap().height());
+         }},
+        {"message box button",
+         [](Ambiente& a) {
+             auto box = NuovoMessaggio(&a.app.finestra, QMessageBox::Question, QStringLiteral("Vuoi uscire dal programma?"),
+                                       kTitoloProgramma, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+             return double(box->findChild<QPushButton*>()->sizeHint().height());
+         }},
+        {"Save-As letters",
+         [](Ambiente& a) {
+             auto d = NuovoDialogoSalva(&a.app.finestra, QDir::tempPath(), QStringLiteral("esercizieseguiti"),
+                                        QStringLiteral("Text Files (*.TXT)|*.TXT"));
+             return double(d->findChild<QLineEdit*>()->font().pixelSize());
+         }},
+        {"Save-As height",
+         [](Ambiente& a) {
+             auto d = NuovoDialogoSalva(&a.app.finestra, QDir::tempPath(), QStringLiteral("esercizieseguiti"),
+                                        QStringLiteral("Text Files (*.TXT)|*.TXT"));
+             return double(d->height());
+         }},
+    };
+    QHash<QString, double> piccolo;
+    for (const QSize dimensione : {QSize(1024, 768), QSize(3840, 2160)}) {
+        Ambiente a(dimensione);
+        QApplication::setActiveWindow(&a.app.finestra);
+        QVERIFY(QTest::qWaitForWindowActive(&a.app.finestra));
+        AlMenu(a);
+        Voce(Apri(a, QStringLiteral("Command2")), QStringLiteral("mnuMassimo"))->trigger();  // Form999a
+        for (const Misura& m : misure) {
+            const double relativa = m.misura(a) / dimensione.height();
+            if (dimensione.height() == 768) {
+                piccolo.insert(QString::fromLatin1(m.cosa), relativa);
+                continue;
+            }
+            const double rapporto = relativa / piccolo.value(QString::fromLatin1(m.cosa));
+            QVERIFY2(rapporto > 0.8 && rapporto < 1.2, qPrintable(QStringLiteral("%1: %2").arg(m.cosa).arg(rapporto)));
+        }
+        QVERIFY(schermo(a)->anello()->spessore() >= 2);
+    }
+}
+
+QTEST_MAIN(TestFinestra)
+#include "test_finestra.moc"
