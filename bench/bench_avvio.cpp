@@ -42,7 +42,9 @@ public:
                 std::printf("first_paint_ms %.1f\npeak_rss_mib %.1f\n", t0 ? (ora - t0) / 1e6 : -1.0,
                             PiccoMemoriaKiB() / 1024.0);
                 std::fflush(stdout);
-                QCoreApplication::quit();
+                // exit, not quit: quit asks the window to close, and the program would ask
+                // "Vuoi uscire dal programma?" first.
+                QCoreApplication::exit(0);
             });
         }
         return false;

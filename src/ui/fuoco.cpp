@@ -38,7 +38,9 @@ AnelloFuoco::AnelloFuoco(QWidget* sopra) : QWidget(sopra) {
     setObjectName(QStringLiteral("AnelloFuoco"));
     setAttribute(Qt::WA_TransparentForMouseEvents);
     setFocusPolicy(Qt::NoFocus);
-    hide();
+    // Never hidden, only emptied: showing a widget asks the display server where the mouse is,
+    // a wait that would hold up the first screen while the server draws it.
+    setGeometry(QRect());
 }
 
 void AnelloFuoco::segui(QWidget* controllo, double scala, const QColor& colore) {
@@ -53,13 +55,12 @@ void AnelloFuoco::segui(QWidget* controllo, double scala, const QColor& colore) 
 void AnelloFuoco::aggiorna() {
     QWidget* c = seguito_;
     if (!c || !c->isVisible() || !parentWidget()->isAncestorOf(c)) {
-        hide();
+        setGeometry(QRect());
         return;
     }
     const int fuori = spessore_ + distacco_;
     const QRect r(c->mapTo(parentWidget(), QPoint(0, 0)), c->size());
     setGeometry(r.adjusted(-fuori, -fuori, fuori, fuori));
-    show();
     raise();
     update();
 }
