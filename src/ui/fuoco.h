@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // Keyboard helpers of the screens: Enter on a command button, and the ring that shows which
 // control has the focus.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // The program's style: Qt's own, with the sizes it takes from the style grown by the layout
 // scale of the screen a widget belongs to, so the parts Qt draws keep their size beside the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The program's window: closing it from outside asks first, from any screen; and what Qt draws
 // for it (menus, option circles, the focus ring, message boxes, Save-As) grows with the screens.
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The keyboard on the screens, through the real widgets and the window's own key path: where the
 // focus goes after a right answer, Enter on command buttons, the maximum frame, and the counts
 // of a screen brought back from behind the menu.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The parts Qt draws, beside the scaled screens: the menu, a message box, the maximum frame,
 // the menu bar with a menu open and the Save-As dialog, on a small screen and on a 4K one.
 
