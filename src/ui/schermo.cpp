@@ -179,7 +179,8 @@ void Schermo::aggiorna() {
 void Schermo::aggiornaAnello() {
     if (!anello_) return;
     QWidget* f = QApplication::focusWidget();
-    anello_->segui(f && tela_->isAncestorOf(f) ? f : nullptr, scala_, InchiostroSu(sfondo()));
+    // Round a control on the canvas; none when the canvas itself holds the focus.
+    anello_->segui(f && f != tela_ && tela_->isAncestorOf(f) ? f : nullptr, scala_, InchiostroSu(sfondo()));
 }
 
 void Schermo::FuocoAlSicuro() { tela_->setFocus(Qt::OtherFocusReason); }

@@ -6,6 +6,7 @@
 #include "exercises/guida_operazioni.h"
 
 #include "core/numbers/parole.h"
+#include "ui/fuoco.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -175,6 +176,8 @@ void TestTastiera::fuocoDopoGiusto() {
     QCOMPARE(s->esatti(), 1);
     QCOMPARE(s->errati(), 0);
     QCOMPARE(NomeFuoco(), fuoco);
+    // The ring goes round the control with the focus; the canvas gets none.
+    QCOMPARE(s->anello()->seguito(), fuoco == QLatin1String("tela") ? nullptr : Fuoco());
     auto* avanti = Bottone(s, QStringLiteral("BottoneAvanti"));
     QCOMPARE(avanti->isEnabled(), !automatico);  // the release of the answer's Enter pressed nothing
 
