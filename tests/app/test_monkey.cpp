@@ -226,8 +226,6 @@ struct Scheda {
     std::array<int, 4> contiVisti{-1, -1, -1, -1};
     QString casellaVista;  // the box text last found clean (shared, so a change detaches it)
     int revisioneVista = -1;
-    // A label the program left showing what it showed before the screen went behind the menu.
-    std::array<std::optional<QString>, 2> vecchio;
 };
 
 struct Prima {
@@ -240,9 +238,9 @@ struct Prima {
 
 struct Figure {
     qint64 programmi = 0, giuste = 0, sbagliate = 0, salvate = 0, salvataggiFalliti = 0, stampe = 0;
-    qint64 chiusure = 0, chiusureChieste = 0, chiusureSenzaDomanda = 0, incolla = 0, incollaLunghi = 0;
+    qint64 chiusure = 0, chiusureChieste = 0, incolla = 0, incollaLunghi = 0;
     qint64 cambi = 0;  // screens brought on view
-    qint64 disegniControllati = 0, contiVecchi = 0, passiDiligenti = 0, annidati = 0;
+    qint64 disegniControllati = 0, passiDiligenti = 0, annidati = 0;
     int registroMassimo = 0;
     qint64 lento = 0;  // ns
 };
@@ -280,7 +278,7 @@ private:
     Prima rileva();
     QString controlla(const Prima& p);
     QString controllaSalvataggi();
-    QString controllaEsercizio(Scheda& s, bool inVista, const Prima& p);
+    QString controllaEsercizio(Scheda& s, bool inVista);
     QString controllaDisegno(Scheda& s);
     QString fotografia();
     QString dialoghiDescritti() const;
@@ -1053,7 +1051,7 @@ QString Scimmia::controllaDisegno(Scheda& s) {
     return {};
 }
 
-QString Scimmia::controllaEsercizio(Scheda& s, bool inVista, const Prima& p) {
+QString Scimmia::controllaEsercizio(Scheda& s, bool inVista) {
     const Esercizio& es = *s.es;
     auto* e = static_cast<SchermoEsercizio*>(s.schermo.data());
     // Rods: the level's rods, each within its capacity, as many beads showing as it counts.
@@ -1087,7 +1085,6 @@ QString Scimmia::controllaEsercizio(Scheda& s, bool inVista, const Prima& p) {
     // Count labels: "0", or a blank and the count the program holds.
     const std::array<QLabel*, 2> etichette = {s.esatti, s.errati};
     const std::array<int, 2> conti = {e->esatti(), e->errati()};
-    const std::array<int, 2> contiPrima = {p.esatti, p.errati};
     for (std::size_t i = 0; i < 2; ++i) {
         const QString t = etichette[i]->text();
         const char* quale = i == 0 ? "Esatti" : "Errati";
@@ -1095,20 +1092,8 @@ QString Scimmia::controllaEsercizio(Scheda& s, bool inVista, const Prima& p) {
         if (letto < 0) return QStringLiteral("%1: the %2 label reads '%3'").arg(s.nome, quale, t);
         if (!inVista) continue;
         if (conti[i] < 0 || conti[i] > 32767) return QStringLiteral("%1: %2 counts %3").arg(s.nome, quale).arg(conti[i]);
-        const bool tornato = p.attivo != s.schermo && std::count(p.aperti.begin(), p.aperti.end(), s.schermo.data());
-        if (tornato) {
-            s.vecchio[i].reset();
-            // A shared count another screen changed meanwhile: the label brought back still shows
-            // what it showed when the screen went behind the menu. Known; tolerated only until the
-            // count or the label next changes.
-            if (letto != conti[i]) {
-                s.vecchio[i] = t;
-                ++f_.contiVecchi;
-            }
-        } else if (s.vecchio[i] && (t != *s.vecchio[i] || (p.attivo == s.schermo && conti[i] != contiPrima[i]))) {
-            s.vecchio[i].reset();
-        }
-        if (!s.vecchio[i] && letto != conti[i])
+        // Also on a screen just brought back from behind the menu: it shows the counts as they are now.
+        if (letto != conti[i])
             return QStringLiteral("%1: the %2 label reads '%3' but the count is %4").arg(s.nome, quale, t).arg(conti[i]);
     }
     return {};
@@ -1127,7 +1112,8 @@ QString Scimmia::controlla(const Prima& p) {
         const auto domanda = std::find_if(c.begin(), c.end(), [](const DialoghiScriptati::Chiamata& x) {
             return x.tipo == QLatin1String("domanda");
         });
-        if (domanda != c.end()) {
+        if (domanda == c.end()) return QStringLiteral("closing the window asked nothing");
+        {
             ++f_.chiusureChieste;
             if (domanda->testo != QLatin1String("Vuoi uscire dal programma?"))
                 return QStringLiteral("closing the window asks '%1'").arg(domanda->testo);
@@ -1135,11 +1121,6 @@ QString Scimmia::controlla(const Prima& p) {
             if (si && !a.terminato) return QStringLiteral("closing the window answered Yes and the program goes on");
             if (!si && (a.terminato || a.app.finestra.isHidden()))
                 return QStringLiteral("closing the window answered No and the program ended");
-        }
-        if (!a.terminato && a.app.finestra.isHidden()) {
-            // The window went without a question and the run with it: that run is over.
-            ++f_.chiusureSenzaDomanda;
-            return {};
         }
         if (!a.terminato && fotografia() != primaDellaChiusura_)
             return QStringLiteral("a close request that did not end the program changed what was on view");
@@ -1170,7 +1151,7 @@ QString Scimmia::controlla(const Prima& p) {
         if (!altro) continue;
         Scheda& sk = altro == s ? k : scheda(altro);
         if (!sk.es) continue;
-        if (QString e = controllaEsercizio(sk, altro == s, p); !e.isEmpty()) return e;
+        if (QString e = controllaEsercizio(sk, altro == s); !e.isEmpty()) return e;
     }
     if (k.es)
         if (QString e = controllaDisegno(k); !e.isEmpty()) return e;
@@ -1439,9 +1420,7 @@ void TestMonkey::centomilaEventi() {
     std::printf("monkey: %lld saves failed as they should, %lld prints, %lld pastes (%lld long), %lld events inside a "
                 "loop of the toolkit, %lld rods checked on their picture\n",
                 f.salvataggiFalliti, f.stampe, f.incolla, f.incollaLunghi, f.annidati, f.disegniControllati);
-    std::printf("monkey: %lld close requests: %lld asked, %lld closed the window without a question; %lld count "
-                "labels brought back showing an older count\n",
-                f.chiusure, f.chiusureChieste, f.chiusureSenzaDomanda, f.contiVecchi);
+    std::printf("monkey: %lld close requests, %lld answered\n", f.chiusure, f.chiusureChieste);
     const QStringList mancanti = scimmia.nonVisitati();
     std::printf("monkey: %d events, %d screens visited, %lld sheets saved, slowest event %.1f ms, seed %llu\n", eventi,
                 kSchermi - int(mancanti.size()), f.salvate, f.lento / 1e6, static_cast<unsigned long long>(seme));
