@@ -67,15 +67,23 @@ void Opzione::paintEvent(QPaintEvent*) {
     QStyleOptionButton opt;
     initStyleOption(&opt);
     const QRect indicatore = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this);
+    const int lato = latoCerchio();
     QStyleOptionButton solo = opt;
-    solo.rect = QRect(indicatore.left(), (height() - indicatore.height()) / 2, indicatore.width(),
-                      indicatore.height());
+    solo.rect = QRect(indicatore.left(), (height() - lato) / 2, lato, lato);
     p.drawPrimitive(QStyle::PE_IndicatorRadioButton, solo);
     // The focus shows as the screen's ring around the whole option.
-    const int margine = indicatore.right() + 1 + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, this);
+    const int margine = solo.rect.right() + 1 + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, this);
     const QRect zona(margine, 0, width() - margine, height());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
     p.drawText(zona, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text());
+}
+
+int Opzione::latoCerchio() const {
+    QStyleOptionButton opt;
+    initStyleOption(&opt);
+    const int stile = style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, this).height();
+    const int maiuscole = static_cast<int>(std::lround(fontMetrics().capHeight() * 1.15));
+    return std::min(height(), std::max(stile, maiuscole));
 }
 
 bool Opzione::hitButton(const QPoint& punto) const { return rect().contains(punto); }

@@ -25,6 +25,10 @@ class Opzione : public QRadioButton {
 public:
     explicit Opzione(const QString& testo, QWidget* genitore = nullptr);
 
+    // The circle's diameter: the style's, but never smaller than the caption's capitals, since
+    // beside a large caption the style's circle is a dot and which option is marked hard to see.
+    int latoCerchio() const;
+
 protected:
     void paintEvent(QPaintEvent* evento) override;
     // The whole box takes the click: the style's click area is one line high, the caption is not.

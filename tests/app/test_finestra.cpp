@@ -73,6 +73,7 @@ private slots:
     void unaDomandaAllaVolta();
     void nonSopraUnAltroMessaggio();
     void tuttoCresceConLoSchermo();
+    void cerchiGrandiComeLeDidascalie();
 };
 
 void TestFinestra::chiudiEDireNo_data() {
@@ -156,10 +157,7 @@ void TestFinestra::tuttoCresceConLoSchermo() {
          [&](Ambiente& a) { return double(schermo(a)->findChild<QMenu*>(QStringLiteral("MenuNumero"))->sizeHint().height()); }},
         {"option circle",
          [&](Ambiente& a) {
-             auto* o = Trova<QRadioButton>(schermo(a), QStringLiteral("OpzioneNumeroMassimo(0)"));
-             QStyleOptionButton opt;
-             opt.initFrom(o);
-             return double(o->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, o).height());
+             return double(Trova<Opzione>(schermo(a), QStringLiteral("OpzioneNumeroMassimo(0)"))->latoCerchio());
          }},
         {"focus ring",
          [&](Ambiente& a) {
@@ -215,6 +213,31 @@ void TestFinestra::tuttoCresceConLoSchermo() {
         }
         QVERIFY(schermo(a)->anello()->spessore() >= 2);
     }
+}
+
+// At 1920 x 1080 the 20-point options of the maximum frame and the sheet's "grande" keep a circle
+// as tall as their capitals; the small captions keep the style's circle.
+void TestFinestra::cerchiGrandiComeLeDidascalie() {
+    Ambiente a(QSize(1920, 1080));
+    AlMenu(a);
+    auto* s = Apri(a, QStringLiteral("Command2"));  // Form999a
+    Voce(s, QStringLiteral("mnuMassimo"))->trigger();
+    std::vector<Opzione*> opzioni;
+    for (int i = 0; i < 9; ++i) opzioni.push_back(Trova<Opzione>(s, QStringLiteral("OpzioneNumeroMassimo(%1)").arg(i)));
+    Voce(s, QStringLiteral("mnuStampa"))->trigger();
+    opzioni.push_back(Trova<Opzione>(Attivo(a), QStringLiteral("OptionCarattere(2)")));
+    for (Opzione* o : opzioni) {
+        QStyleOptionButton opt;
+        opt.initFrom(o);
+        const int stile = o->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, o).height();
+        QVERIFY2(o->latoCerchio() >= o->fontMetrics().capHeight(), qPrintable(o->objectName()));
+        QVERIFY2(o->latoCerchio() > stile, qPrintable(o->objectName()));
+        QVERIFY2(o->latoCerchio() <= o->height(), qPrintable(o->objectName()));
+    }
+    auto* piccolo = Trova<Opzione>(Attivo(a), QStringLiteral("OptionCarattere(0)"));
+    QStyleOptionButton opt;
+    opt.initFrom(piccolo);
+    QCOMPARE(piccolo->latoCerchio(), piccolo->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, piccolo).height());
 }
 
 QTEST_MAIN(TestFinestra)
