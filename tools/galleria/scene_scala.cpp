@@ -8,6 +8,8 @@
 #include "ui/qtpiattaforma.h"
 
 #include <QAction>
+#include <QDir>
+#include <QFile>
 #include <QFileDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -24,6 +26,23 @@ void Menu(Ambiente& a) {
     a.casuale.script({0.0, 0.60});  // the menu on pure blue: white captions
     a.app.Main();
     a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
+}
+
+// A folder of the gallery's own, with a few sheets saved on fixed dates, so the Save-As picture is
+// the same on every machine.
+QString CartellaSchede() {
+    const QString cartella = QDir::temp().filePath(QStringLiteral("abaco-galleria/Documenti"));
+    QDir().mkpath(cartella);
+    int giorno = 14;
+    for (const char* nome : {"esercizi-lunedi.TXT", "esercizi-martedi.TXT", "esercizi-mercoledi.TXT"}) {
+        QFile f(QDir(cartella).filePath(QString::fromLatin1(nome)));
+        if (f.open(QIODevice::WriteOnly)) f.write("\" Esercizi eseguiti\r\n\"\r\n");
+        f.close();
+        // Dated once written: closing a file just written would date it now.
+        if (f.open(QIODevice::ReadOnly))
+            f.setFileTime(QDateTime(QDate(2026, 12, giorno++), QTime(10, 30)), QFileDevice::FileModificationTime);
+    }
+    return cartella;
 }
 
 }  // namespace
@@ -62,7 +81,7 @@ void SceneScala(Scene& scene) {
         scene.push_back({QStringLiteral("scala-salva") + s,
                          [](Ambiente& a) {
                              a.registro().Mostra(QStringLiteral("formStampa"));
-                             auto dialogo = NuovoDialogoSalva(&a.app.finestra, QStringLiteral("/usr/share"),
+                             auto dialogo = NuovoDialogoSalva(&a.app.finestra, CartellaSchede(),
                                                               QStringLiteral("esercizieseguiti"),
                                                               QStringLiteral("Text Files (*.TXT)|*.TXT"));
                              AlCentro(a, dialogo.release());
