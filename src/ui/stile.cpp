@@ -84,4 +84,4 @@ void InstallaStileScalato() {
     QApplication::setStyle(new StileScalato(QStyleFactory::create(QApplication::style()->name())));
 }
 
-QFont CarattereDiSistema(double scala) { return FontScalato(Carattere{QStringLiteral("MS Sans Serif"), 8.25, false}, scala); }
+QFont CarattereDiSistema(double scala) { return FontScalato(MsSansSerif(8.25, false), scala); }

@@ -41,8 +41,8 @@ constexpr std::array<QPoint, 9> kPostiOpzioni = {{{630, 1260}, {630, 2100}, {630
 SchermoEsercizio::SchermoEsercizio(const RigaCornice& riga, Contesto& contesto)
     : Schermo(QString::fromLatin1(riga.nome), riga.area), c_(contesto), riga_(riga) {
     abaco_ = new VistaAbaco(*this, GeometriaDi(objectName()));
-    const Carattere titolo{QStringLiteral("Arial"), 12, true};
-    const Carattere conto{QStringLiteral("Arial"), 18, true};
+    const Carattere titolo = Arial(12);
+    const Carattere conto = Arial(18);
     creaEtichetta(QStringLiteral("Label1"), QStringLiteral("Esatti"), QRect(riga.esatti.titolo, QSize(735, 375)),
                   titolo);
     etichettaEsatti_ = creaEtichetta(QStringLiteral("EtichettaEsatti"), QStringLiteral("quantiesatti"),
@@ -78,7 +78,7 @@ SchermoEsercizio::SchermoEsercizio(const RigaCornice& riga, Contesto& contesto)
 
     avanti_ = creaBottoneFigura(QStringLiteral("BottoneAvanti"), QStringLiteral("avanti"),
                                 QStringLiteral(":/pictures/avanti.svg"), riga.avanti.twips,
-                                {QStringLiteral("Arial"), 14.25, true});
+                                Arial(14.25));
     avanti_->setEnabled(riga.avanti.abilitato);
     avanti_->hide();
     connect(avanti_, &QToolButton::clicked, this, &SchermoEsercizio::avantiPremuto);
@@ -147,13 +147,13 @@ void SchermoEsercizio::creaCorniceMassimo() {
     corniceMassimo_->setObjectName(QStringLiteral("CorniceNumeroMassimo"));
     corniceMassimo_->setProperty("twips", twips);
     corniceMassimo_->setAutoFillBackground(true);
-    impostaCarattere(corniceMassimo_, {QStringLiteral("Arial"), 14.25, true});
+    impostaCarattere(corniceMassimo_, Arial(14.25));
     posiziona(corniceMassimo_, QRect(QPoint(0, 0), twips));
     corniceMassimo_->hide();
     opzioniMassimo_ = new QButtonGroup(this);
     for (int i = 0; i < 9; ++i) {
         auto* o = creaOpzione(QStringLiteral("OpzioneNumeroMassimo(%1)").arg(i), DidascaliaOpzione(riga_.massimo.base, i),
-                              QRect(kPostiOpzioni[i], QSize(1590, 330)), {QStringLiteral("Arial"), 20.25, true},
+                              QRect(kPostiOpzioni[i], QSize(1590, 330)), Arial(20.25),
                               corniceMassimo_);
         opzioniMassimo_->addButton(o, i);
     }
@@ -273,15 +273,14 @@ void SchermoEsercizio::azzeraContatori() {
         c_.sessione.ContaEsatti = 0;
         c_.sessione.ContaErrati = 0;
     }
-    etichettaEsatti_->setText(QStringLiteral("0"));
-    etichettaErrati_->setText(QStringLiteral("0"));
+    mostraContatori();
 }
 
 void SchermoEsercizio::SegnaGiusto() {
     iconaSi_->show();
     iconaNo_->hide();
     Incrementa(riga_.contatoriPropri ? esattiLocali_ : c_.sessione.ContaEsatti);
-    etichettaEsatti_->setText(TestoNumero(esatti()));
+    mostraContatori();
     SuonoGiusto(c_.piattaforma);
 }
 
@@ -289,7 +288,7 @@ void SchermoEsercizio::SegnaSbagliato(AvvisoErrore avviso) {
     iconaSi_->hide();
     iconaNo_->show();
     Incrementa(riga_.contatoriPropri ? erratiLocali_ : c_.sessione.ContaErrati);
-    etichettaErrati_->setText(TestoNumero(errati()));
+    mostraContatori();
     if (avviso == AvvisoErrore::Bip)
         c_.piattaforma.suoni.beep();
     else

@@ -16,10 +16,10 @@
 
 namespace {
 
+// The printed sheet's font.
 const QString kFamiglia = QStringLiteral("MS Sans Serif");
-const QString kArial = QStringLiteral("Arial");
 // The screen's own font, which frames and options without a font of their own take.
-const Carattere kCarattereSchermo{kFamiglia, 12, true};
+const Carattere kCarattereSchermo = MsSansSerif(12);
 
 struct VoceCarattere {
     const char* nome;
@@ -64,7 +64,7 @@ formStampa::formStampa(Contesto& contesto) : Schermo(QStringLiteral("formStampa"
     txtCD_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     txtCD_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     posiziona(txtCD_, QRect(75, 165, 6090, 6630));
-    impostaCarattere(txtCD_, {kArial, 12, false});
+    impostaCarattere(txtCD_, Arial(12, false));
 
     const auto cornice = [this](const char* nome, const QString& titolo, const QRect& twips) {
         auto* g = new QGroupBox(titolo, tela());
@@ -78,7 +78,7 @@ formStampa::formStampa(Contesto& contesto) : Schermo(QStringLiteral("formStampa"
     for (std::size_t i = 0; i < kCaratteri.size(); ++i) {
         const VoceCarattere& v = kCaratteri[i];
         carattere_[i] = creaOpzione(QString::fromLatin1(v.nome), QString::fromUtf8(v.didascalia), v.twips,
-                                    {kFamiglia, v.punti, true}, carattere);
+                                    MsSansSerif(v.punti), carattere);
         connect(carattere_[i], &QRadioButton::toggled, this, [this, &v](bool scelta) {
             if (scelta) impostaDimensione(v.dimensione);
         });
@@ -112,7 +112,7 @@ formStampa::formStampa(Contesto& contesto) : Schermo(QStringLiteral("formStampa"
         o->setChecked(true);
     }
 
-    const Carattere bottoni{kFamiglia, 9.75, true};
+    const Carattere bottoni = MsSansSerif(9.75);
     // The caption is too long for one line of the button: it goes on two, and is read as one.
     auto* salva = creaBottoneFigura(QStringLiteral("Command1"), QStringLiteral("Salva su file di testo\ngli esercizi eseguiti"),
                                     QStringLiteral(":/pictures/cartella.svg"), QRect(6360, 3600, 3015, 975), bottoni);
@@ -121,7 +121,7 @@ formStampa::formStampa(Contesto& contesto) : Schermo(QStringLiteral("formStampa"
                                      QStringLiteral(":/pictures/stampante.svg"), QRect(6360, 4680, 3015, 975), bottoni);
     auto* esci = creaBottoneFigura(QStringLiteral("BottoneEsci"), QStringLiteral("Esci"),
                                    QStringLiteral(":/pictures/stop.svg"), QRect(6360, 5760, 3015, 975),
-                                   {kFamiglia, 13.5, true});
+                                   MsSansSerif(13.5));
     connect(salva, &QToolButton::clicked, this, &formStampa::Salva);
     connect(stampa, &QToolButton::clicked, this, &formStampa::Stampa);
     connect(esci, &QToolButton::clicked, this, &formStampa::Esci);
@@ -148,7 +148,7 @@ void formStampa::FaiScheda() {
 
 void formStampa::impostaDimensione(int punti) {
     dimensioneCarattere_ = punti;
-    impostaCarattere(txtCD_, {kArial, static_cast<double>(punti), false});
+    impostaCarattere(txtCD_, Arial(punti, false));
 }
 
 void formStampa::Stampa() {
