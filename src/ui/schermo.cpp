@@ -47,7 +47,7 @@ Schermo::Schermo(const QString& nome, QSize areaTwips, QWidget* genitore) : QWid
     tela_->setObjectName(QStringLiteral("tela"));
     // Over the canvas, not on it, so a ring round a control at its edge is not cut off.
     anello_ = new AnelloFuoco(zona_);
-    connect(qApp, &QApplication::focusChanged, this, &Schermo::aggiornaAnello);
+    connect(qApp, &QApplication::focusChanged, this, &Schermo::fuocoCambiato);
     // Design background: cyan, replaced by a drawn colour at the first exercise.
     impostaSfondo(QColor(0x00, 0xFF, 0xFF));
 }
@@ -93,6 +93,8 @@ QMenuBar* Schermo::barraMenu() {
         menu_ = new QMenuBar(this);
         menu_->setObjectName(QStringLiteral("barraMenu"));
         menu_->setNativeMenuBar(false);
+        menu_->installEventFilter(this);
+        coloraBarra();
         colonna_->insertWidget(0, menu_);
         aggiorna();
     }
@@ -105,7 +107,22 @@ void Schermo::impostaSfondo(const QColor& colore) {
     // Captions stand on the background: black or white, whichever reads better on it.
     p.setColor(QPalette::WindowText, InchiostroSu(colore));
     setPalette(p);
+    coloraBarra();
     aggiornaAnello();
+}
+
+// The menu bar stands on the screen's colour: its captions in the ink that reads on it, and the
+// item the keys are on shown as a block of that ink with the caption in the opposite one.
+void Schermo::coloraBarra() {
+    if (!menu_) return;
+    const QColor inchiostro = InchiostroSu(sfondo());
+    QPalette p = menu_->palette();
+    for (const QPalette::ColorGroup gruppo : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) {
+        p.setColor(gruppo, QPalette::ButtonText, inchiostro);
+        p.setColor(gruppo, QPalette::Highlight, inchiostro);
+        p.setColor(gruppo, QPalette::HighlightedText, InchiostroSu(inchiostro));
+    }
+    menu_->setPalette(p);
 }
 
 QColor Schermo::sfondo() const { return palette().color(QPalette::Window); }
@@ -182,6 +199,27 @@ void Schermo::aggiorna() {
     }
     for (auto it = posti_.begin(); it != posti_.end(); ++it) applica(it.key(), it.value());
     aggiornaAnello();
+}
+
+void Schermo::fuocoCambiato(QWidget* prima, QWidget* ora) {
+    if (menu_ && ora == menu_ && prima && tela_->isAncestorOf(prima)) primaDellaBarra_ = prima;
+    aggiornaAnello();
+}
+
+bool Schermo::eventFilter(QObject* oggetto, QEvent* evento) {
+    // The bar holds the keys only while one of its items is active. It can be left holding the
+    // focus without one: a dialog opened from it closes before the window is active again, and
+    // the window gives the focus back to the bar. Then it goes back where it was.
+    if (oggetto == menu_ && evento->type() == QEvent::FocusIn && !menu_->activeAction() &&
+        !QApplication::activePopupWidget()) {
+        QWidget* prima = primaDellaBarra_;
+        primaDellaBarra_ = nullptr;
+        if (prima && prima->isEnabled() && prima->isVisible() && tela_->isAncestorOf(prima))
+            prima->setFocus(Qt::OtherFocusReason);
+        else
+            FuocoAlSicuro();
+    }
+    return QWidget::eventFilter(oggetto, evento);
 }
 
 void Schermo::aggiornaAnello() {

@@ -87,6 +87,7 @@ protected:
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
     bool focusNextPrevChild(bool avanti) override;
+    bool eventFilter(QObject* oggetto, QEvent* evento) override;
 
 private:
     struct Collocazione {
@@ -100,6 +101,8 @@ private:
     void aggiorna();
     void applica(QWidget* controllo, Collocazione& posto);
     void aggiornaAnello();
+    void fuocoCambiato(QWidget* prima, QWidget* ora);
+    void coloraBarra();
 
     QSize area_;
     double scala_ = 1.0;
@@ -108,5 +111,6 @@ private:
     QWidget* tela_ = nullptr;
     QMenuBar* menu_ = nullptr;
     AnelloFuoco* anello_ = nullptr;
+    QPointer<QWidget> primaDellaBarra_;  // the control that had the focus when the keys went to the menu bar
     QHash<QWidget*, Collocazione> posti_;
 };

@@ -10,6 +10,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QStyleFactory>
+#include <QStyleOptionMenuItem>
 
 #include <algorithm>
 #include <cmath>
@@ -77,6 +78,20 @@ int StileScalato::layoutSpacing(QSizePolicy::ControlType a, QSizePolicy::Control
                                 const QStyleOption* opzione, const QWidget* widget) const {
     const int base = QProxyStyle::layoutSpacing(a, b, verso, opzione, widget);
     return base > 0 && TuttoScalato(widget) ? Per(base, Scala(widget)) : base;
+}
+
+void StileScalato::drawControl(ControlElement elemento, const QStyleOption* opzione, QPainter* painter,
+                               const QWidget* widget) const {
+    const bool attiva = opzione && (opzione->state & State_Selected) && !(opzione->state & State_Sunken);
+    if (elemento == CE_MenuBarItem && attiva) {
+        if (const auto* voce = qstyleoption_cast<const QStyleOptionMenuItem*>(opzione)) {
+            QStyleOptionMenuItem attiva = *voce;
+            attiva.state |= State_Sunken;
+            QProxyStyle::drawControl(elemento, &attiva, painter, widget);
+            return;
+        }
+    }
+    QProxyStyle::drawControl(elemento, opzione, painter, widget);
 }
 
 void InstallaStileScalato() {

@@ -18,6 +18,10 @@ public:
                            const QWidget* widget) const override;
     int layoutSpacing(QSizePolicy::ControlType a, QSizePolicy::ControlType b, Qt::Orientation verso,
                       const QStyleOption* opzione, const QWidget* widget) const override;
+    // The menu bar's active item is drawn highlighted also when it was reached by the keys (Alt,
+    // F10, the arrows), not only while its menu is open or the mouse presses it.
+    void drawControl(ControlElement elemento, const QStyleOption* opzione, QPainter* painter,
+                     const QWidget* widget) const override;
 
     // The layout scale of the screen the widget is on, or of the screen on view for a dialog
     // over the window; 1 for anything else.

@@ -4,13 +4,17 @@
 #include "core/coloriesuoni.h"
 #include "ui/scala.h"
 #include "ui/schermo.h"
+#include "ui/stile.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLabel>
+#include <QMenuBar>
 #include <QTest>
 #include <QTranslator>
 
 #include <cmath>
+#include <map>
 
 class TestScala : public QObject {
     Q_OBJECT
@@ -23,6 +27,8 @@ private slots:
     void inchiostro();
     void didascalieLeggibili_data();
     void didascalieLeggibili();
+    void barraLeggibile_data() { didascalieLeggibili_data(); }
+    void barraLeggibile();
 };
 
 void TestScala::scalaUniformeECentrata() {
@@ -110,6 +116,57 @@ void TestScala::didascalieLeggibili() {
     s.impostaSfondo(ColoreVB(bgr));
     const QColor inchiostro = l->palette().color(QPalette::WindowText);
     QVERIFY2(Contrasto(inchiostro, ColoreVB(bgr)) >= 4.5, qPrintable(inchiostro.name()));
+}
+
+namespace {
+
+// How an item of the menu bar is drawn: its fill (the colour most of its pixels have) and its
+// caption (the pixel that stands out most from the fill).
+struct Voce {
+    QColor fondo;
+    QColor testo;
+};
+
+Voce Disegnata(const QImage& barra, const QRect& r) {
+    std::map<QRgb, int> quanti;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) ++quanti[barra.pixel(x, y)];
+    const QColor fondo(std::max_element(quanti.begin(), quanti.end(), [](const auto& a, const auto& b) {
+                           return a.second < b.second;
+                       })->first);
+    QColor testo = fondo;
+    for (const auto& [rgb, n] : quanti)
+        if (Contrasto(QColor(rgb), fondo) > Contrasto(testo, fondo)) testo = QColor(rgb);
+    return {fondo, testo};
+}
+
+}  // namespace
+
+void TestScala::barraLeggibile() {
+    // On every colour a screen can take, the captions of the menu bar read at 4.5:1; the item the
+    // keys are on (Alt) shows as a block at 3:1 or better against the bar, its caption legible on it.
+    QFETCH(uint, bgr);
+    InstallaStileScalato();
+    Schermo s(QStringLiteral("Prova"), QSize(9600, 7200));
+    QMenuBar* barra = s.barraMenu();
+    QAction* prima = barra->addAction(QStringLiteral("Azzera conteggio        "));
+    QAction* seconda = barra->addAction(QStringLiteral("Esci"));
+    s.impostaSfondo(ColoreVB(bgr));
+    s.resize(1024, 768);
+    s.show();
+    QApplication::setActiveWindow(&s);
+    QVERIFY(QTest::qWaitForWindowActive(&s));
+
+    const Voce quieta = Disegnata(barra->grab().toImage(), barra->actionGeometry(seconda));
+    QCOMPARE(quieta.fondo, ColoreVB(bgr));
+    QVERIFY2(Contrasto(quieta.testo, quieta.fondo) >= 4.5, qPrintable(quieta.testo.name()));
+
+    QTest::keyClick(&s, Qt::Key_Alt);
+    QCOMPARE(barra->activeAction(), prima);
+    const Voce attiva = Disegnata(barra->grab().toImage(), barra->actionGeometry(prima));
+    QVERIFY2(Contrasto(attiva.fondo, quieta.fondo) >= 3.0, qPrintable(attiva.fondo.name()));
+    QVERIFY2(Contrasto(attiva.testo, attiva.fondo) >= 4.5, qPrintable(attiva.testo.name()));
+    QTest::keyClick(&s, Qt::Key_Escape);
 }
 
 QTEST_MAIN(TestScala)
