@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/exercises/casella.h"
 
+#include "ui/scala.h"
+
 #include <QKeyEvent>
 
 namespace {
@@ -14,6 +16,13 @@ CasellaRisposta::CasellaRisposta(Filtro filtro, Invio invio, QWidget* genitore)
     // Pasted or dropped text goes through the same filter as typed keys, so the box never
     // shows what the keys could not have produced.
     if (filtro_) connect(this, &QLineEdit::textEdited, this, &CasellaRisposta::filtraIncollato);
+    // A right answer locked until "avanti" stays as legible as when it was typed: the box's
+    // grey alone says it is locked.
+    QPalette p = palette();
+    const QColor fondo = p.color(QPalette::Disabled, QPalette::Base);
+    const QColor testo = p.color(QPalette::Active, QPalette::Text);
+    p.setColor(QPalette::Disabled, QPalette::Text, Contrasto(testo, fondo) >= 7.0 ? testo : InchiostroSu(fondo));
+    setPalette(p);
 }
 
 QString CasellaRisposta::filtra(const QString& testo) const {

@@ -4,6 +4,8 @@
 
 #include "guida.h"
 
+#include "ui/scala.h"
+
 #include <QApplication>
 #include <QClipboard>
 #include <QKeyEvent>
@@ -27,6 +29,22 @@ const QHash<QString, Schermata> kSchermi = {
 
 // The draw that makes Int(R × n) give k.
 double Per(int k, int n) { return (k + 0.5) / n; }
+
+// How well the text of a box reads as drawn: its fill (the colour most pixels inside its frame
+// have) against the pixel of the text that stands out most from it.
+double ContrastoDisegnato(QWidget* box) {
+    const QImage img = box->grab().toImage();
+    QHash<QRgb, int> quanti;
+    for (int y = 3; y < img.height() - 3; ++y)
+        for (int x = 3; x < img.width() - 3; ++x) ++quanti[img.pixel(x, y)];
+    QRgb fondo = 0;
+    for (auto it = quanti.cbegin(); it != quanti.cend(); ++it)
+        if (it.value() > quanti.value(fondo)) fondo = it.key();
+    double massimo = 1;
+    for (auto it = quanti.cbegin(); it != quanti.cend(); ++it)
+        massimo = std::max(massimo, Contrasto(QColor(it.key()), QColor(fondo)));
+    return massimo;
+}
 
 }  // namespace
 
@@ -243,6 +261,8 @@ void TestScrivi::passoPasso() {
     QCOMPARE(s->esatti(), 1);
     QVERIFY(!c->isEnabled());
     QCOMPARE(c->text(), mostrato);
+    // Locked, the right answer still reads well.
+    QVERIFY2(ContrastoDisegnato(c) >= 4.5, qPrintable(QString::number(ContrastoDisegnato(c))));
     QVERIFY(avanti->isEnabled());
     QCOMPARE(a->sessione().NumeroEsercizi, 1);
 
