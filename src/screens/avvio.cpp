@@ -21,7 +21,10 @@ FormAvvio::FormAvvio(Contesto& contesto) : Schermo(QStringLiteral("FormAvvio"), 
     avvio->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     impostaFigura(avvio, QStringLiteral(":/pictures/avvio.svg"));
     connect(avvio, &QToolButton::clicked, this, &FormAvvio::avvia);
+    avvio_ = avvio;
 }
+
+void FormAvvio::Attiva() { avvio_->setFocus(Qt::OtherFocusReason); }
 
 void FormAvvio::Carica() {
     c_.sessione.ProsegueAutomatico = false;

@@ -10,8 +10,11 @@ class FormAvvio : public Schermo {
 public:
     explicit FormAvvio(Contesto& contesto);
     void Carica() override;
+    // The keys start on "Avvio", so Enter or Space alone opens the menu.
+    void Attiva() override;
 
 private:
     void avvia();
     Contesto& c_;
+    QWidget* avvio_ = nullptr;
 };

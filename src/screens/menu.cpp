@@ -10,6 +10,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -103,6 +104,18 @@ void FormMenu::Carica() {
         p.setColor(QPalette::Button, colore);
         o->setPalette(p);
     }
+}
+
+void FormMenu::Attiva() {
+    QWidget* fuoco = findChild<QWidget*>(QString::fromLatin1(kVoci.front().bottone));
+    for (const QString& schermo : c_.registro.recenti()) {
+        const auto voce = std::find_if(kVoci.begin(), kVoci.end(),
+                                       [&schermo](const Voce& v) { return schermo == QLatin1String(v.schermo); });
+        if (voce == kVoci.end()) continue;
+        fuoco = findChild<QWidget*>(QString::fromLatin1(voce->bottone));
+        break;
+    }
+    if (fuoco && fuoco->isEnabled()) fuoco->setFocus(Qt::OtherFocusReason);
 }
 
 void FormMenu::apri(const Voce& voce) {

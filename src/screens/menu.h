@@ -16,6 +16,8 @@ class FormMenu : public Schermo {
 public:
     explicit FormMenu(Contesto& contesto);
     void Carica() override;
+    // The focus on the button of the exercise the child comes back from, else on the first.
+    void Attiva() override;
 
     // One exercise button of the menu.
     struct Voce {

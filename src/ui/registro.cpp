@@ -29,6 +29,8 @@ Schermo* RegistroSchermi::Mostra(const QString& nome) {
         schermo->Carica();
     }
     pila_.setCurrentWidget(schermo);
+    recenti_.removeAll(nome);
+    recenti_.prepend(nome);
     schermo->Attiva();
     emit attivato(schermo);
     return schermo;

@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 
@@ -31,6 +32,8 @@ public:
 
     Schermo* aperto(const QString& nome) const;
     Schermo* attivo() const;
+    // The names of the screens shown so far, the most recent first (each once, closed or not).
+    const QStringList& recenti() const { return recenti_; }
 
 signals:
     void attivato(Schermo* schermo);
@@ -39,4 +42,5 @@ private:
     QStackedWidget& pila_;
     QHash<QString, Fabbrica> fabbriche_;
     QHash<QString, QPointer<Schermo>> aperti_;
+    QStringList recenti_;
 };

@@ -28,7 +28,8 @@ void Fai(QWidget* s, const QStringList& azioni) {
         auto* b = s->findChild<QAbstractButton*>(togli ? parti[0].mid(1) : parti[0]);
         if (!b) qFatal("no button %s", qPrintable(parti[0]));
         const int volte = parti.size() > 1 ? parti[1].toInt() : 1;
-        const bool pressione = qobject_cast<BottoneAsta*>(b) != nullptr;
+        auto* asta = qobject_cast<BottoneAsta*>(b);
+        const bool pressione = asta && asta->legame() == Legame::Pressione;
         for (int i = 0; i < volte; ++i) {
             if (pressione) {
                 const Qt::MouseButton tasto = togli ? Qt::RightButton : Qt::LeftButton;

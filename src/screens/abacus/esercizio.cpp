@@ -9,7 +9,9 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 #include <QToolButton>
@@ -199,7 +201,22 @@ void SchermoEsercizio::sceltoMassimo(int indice) {
     c_.sessione.NumeroMassimo = ValoreOpzione(riga_.massimo.base, indice);
     // Closed first, so the focus leaves it for the screen's own place before the new exercise.
     corniceMassimo_->hide();
-    NuovoEsercizio();
+    IniziaEsercizio();
+}
+
+// Esc: the frame goes as it came, with the maximum and the exercise as they were.
+void SchermoEsercizio::chiudiCornice() {
+    corniceMassimo_->hide();
+    FuocoAlSicuro();
+}
+
+void SchermoEsercizio::keyPressEvent(QKeyEvent* evento) {
+    if (evento->key() == Qt::Key_Escape && corniceAperta()) {
+        chiudiCornice();
+        evento->accept();
+        return;
+    }
+    Schermo::keyPressEvent(evento);
 }
 
 void SchermoEsercizio::Carica() { esegui(riga_.apri); }
@@ -224,13 +241,24 @@ void SchermoEsercizio::FuocoAlSicuro() {
         fuocoNellaCornice();
         return;
     }
-    for (QWidget* w : {static_cast<QWidget*>(avanti_), controlloRisposta()}) {
-        if (w->isEnabled() && !w->isHidden()) {
+    QWidget* risposta = controlloRisposta();
+    QWidget* casella = qobject_cast<QLineEdit*>(risposta) ? risposta : nullptr;
+    QWidget* asta = abaco_->primoBottone();
+    for (QWidget* w : {static_cast<QWidget*>(avanti_), casella, asta, risposta}) {
+        if (w && w->isEnabled() && !w->isHidden()) {
             w->setFocus(Qt::OtherFocusReason);
             return;
         }
     }
     Schermo::FuocoAlSicuro();
+}
+
+void SchermoEsercizio::FuocoSullAbaco() {
+    QWidget* primo = abaco_->primoBottone();
+    if (primo && primo->isEnabled() && !primo->isHidden())
+        primo->setFocus(Qt::OtherFocusReason);
+    else
+        FuocoAlSicuro();
 }
 
 bool SchermoEsercizio::focusNextPrevChild(bool avanti) {
@@ -309,7 +337,9 @@ bool SchermoEsercizio::ProseguiDopoGiusto() {
 
 void SchermoEsercizio::Registra(const QString& voce) { c_.sessione.AggiungiEsercizio(voce); }
 
-void SchermoEsercizio::avantiPremuto() {
+void SchermoEsercizio::avantiPremuto() { IniziaEsercizio(); }
+
+void SchermoEsercizio::IniziaEsercizio() {
     controlloRisposta()->setEnabled(true);
     avanti_->setEnabled(false);
     NuovoEsercizio();

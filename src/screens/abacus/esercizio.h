@@ -35,12 +35,15 @@ public:
     Intero esatti() const { return riga_.contatoriPropri ? esattiLocali_ : c_.sessione.ContaEsatti; }
     Intero errati() const { return riga_.contatoriPropri ? erratiLocali_ : c_.sessione.ContaErrati; }
 
-    // The open maximum frame keeps the focus; otherwise "avanti" while it waits, then the
-    // answer control, then the canvas: never "Ricomincia", "Cambio" or a rod button.
+    // The open maximum frame keeps the focus; otherwise "avanti" while it waits; then where
+    // the child works: the answer box once it is open, else the leftmost rod button, else the
+    // answer control; the canvas last. Never "Ricomincia", "Cambio" or "Conferma", whose key
+    // would undo the child's work or count a wrong answer.
     void FuocoAlSicuro() override;
 
 protected:
     bool focusNextPrevChild(bool avanti) override;
+    void keyPressEvent(QKeyEvent* evento) override;
 
     // The control that takes the answer: locked while the screen waits for "avanti".
     virtual QWidget* controlloRisposta() const = 0;
@@ -59,6 +62,11 @@ protected:
     // After a right answer: locks the answer and waits for "avanti", or goes on at once.
     // Returns true when it went on to a new exercise.
     bool ProseguiDopoGiusto();
+    // A new exercise as "avanti" starts it, whoever asks (the maximum frame, the "Numeri" menu):
+    // the answer control unlocked, "avanti" waiting again, the focus where the child works.
+    void IniziaEsercizio();
+    // The focus on the leftmost rod button, where the work on the abacus starts.
+    void FuocoSullAbaco();
     // Logs a right answer (a full log keeps what it has; the answer still counts).
     void Registra(const QString& voce);
 
@@ -87,6 +95,7 @@ private:
     void avantiPremuto();
     void sceltoMassimo(int indice);
     void apriCornice();
+    void chiudiCornice();
     bool corniceAperta() const;
     void fuocoNellaCornice();
     void mostraContatori();

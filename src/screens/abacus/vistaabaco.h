@@ -16,36 +16,67 @@ class Schermo;
 inline const QString kSuggerimentoAste =
     QStringLiteral("Click sinistro per inserire le palline, click destro per toglierle.");
 
-// A rod button that acts on the press of a mouse button, telling which one; keys do nothing.
+// A move of the child on one rod: a bead put on or taken off.
+enum class Mossa { Aggiungi, Togli };
+
+// A rod button. The mouse acts as its binding says: on the press, the left button adds a bead and
+// any other takes one away; or on the click, adding. With the focus, whatever the binding, "+",
+// Up, Space and Enter add, "-", Down, Backspace and Delete take away (a held key repeats), and
+// Left and Right go to the neighbouring rod's button. It takes the focus from Tab, never from a
+// click, so the mouse leaves the focus where it was.
 class BottoneAsta : public QPushButton {
     Q_OBJECT
 public:
-    using QPushButton::QPushButton;
+    BottoneAsta(const QString& testo, Legame legame, QWidget* genitore);
+    Legame legame() const { return legame_; }
 
 signals:
-    void premuto(Qt::MouseButton bottone);
+    void mossa(Mossa mossa);
+    // The neighbouring rod: -1 on the left, +1 on the right.
+    void vicina(int verso);
 
 protected:
     void mousePressEvent(QMouseEvent* evento) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    void keyReleaseEvent(QKeyEvent* evento) override;
+
+private:
+    Legame legame_;
 };
 
 // One drawn rod: its line(s) and its visible beads, from the model. Exposed to accessibility
-// tools by its place code, with the bead count as its value.
+// tools by its place code, with the bead count as its value. On a rod the child works, a tap,
+// a pen or a left click on any of its beads takes the top bead away, and accessibility tools
+// may step its value by one; on a rod that only shows a number, beads take nothing.
 class VistaAsta : public QWidget {
     Q_OBJECT
 public:
-    VistaAsta(const Asta& asta, const GeometriaAsta& geometria, QWidget* genitore);
+    VistaAsta(const Asta& asta, const GeometriaAsta& geometria, bool mobile, QWidget* genitore);
     const Asta& asta() const { return asta_; }
+    // Whether the child moves its beads.
+    bool mobile() const { return mobile_; }
     // The box of the rod in twips, beads included.
     QRect areaTwips() const { return area_; }
+    // Where bead i is drawn, in this widget's pixels (shown or not).
+    QRect boxPerla(int perla) const;
+    // The shown bead under a point of this widget, -1 where there is none.
+    int perlaIn(QPointF punto) const;
+
+signals:
+    // A move asked on this rod (a touched bead, an accessibility step).
+    void mossa(Mossa mossa);
 
 protected:
     void paintEvent(QPaintEvent* evento) override;
+    bool event(QEvent* evento) override;
+    void mousePressEvent(QMouseEvent* evento) override;
 
 private:
+    QPointF inPixel(double x, double y) const;
+
     const Asta& asta_;
     GeometriaAsta g_;
+    bool mobile_;
     QRect area_;
 };
 
@@ -65,17 +96,25 @@ public:
     EsitoCambio CambioVersoSinistra(Posto da);
     EsitoCambio CambioVersoDestra(Posto verso);
 
+    // The child's move, whichever way it came (rod button, key, touch, an accessibility tool, a
+    // screen's own "-" button): the model's step, then `cambiato` when a bead moved. Nothing on
+    // a rod the child does not work, on a full rod when adding or an empty one when taking away.
+    bool Muovi(Posto posto, Mossa mossa);
+
     QPushButton* bottone(Posto posto) const;
     VistaAsta* vista(Posto posto) const;
+    // The button of the leftmost rod the child works (nullptr on a screen that only shows).
+    BottoneAsta* primoBottone() const;
 
 signals:
-    // A rod button added or took away a bead.
-    void cambiato(Posto posto);
+    // The child added or took away a bead.
+    void cambiato(Posto posto, Mossa mossa);
 
 private:
     // A press changes one rod: only that one is repainted and announced.
     void ridisegna(VistaAsta* vista);
     void ridisegna();
+    void fuocoAccanto(std::size_t asta, int verso);
 
     Abaco abaco_;
     std::vector<VistaAsta*> viste_;

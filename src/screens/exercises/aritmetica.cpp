@@ -135,9 +135,12 @@ SchermoAritmetico::SchermoAritmetico(const RigaAritmetica& riga, const QString& 
                                          Arial(14.25));
     connect(ricomincia, &QToolButton::clicked, this, &SchermoAritmetico::ricomincia);
 
-    connect(abaco_, &VistaAbaco::cambiato, this, [this] {
+    connect(abaco_, &VistaAbaco::cambiato, this, [this](Posto, Mossa mossa) {
         AggiornaConti();
-        Controlla();
+        if (mossa == Mossa::Aggiungi)
+            Controlla();
+        else
+            ControllaDopoTolta();
     });
 }
 
@@ -224,6 +227,7 @@ void SchermoAritmetico::ricomincia() {
     AggiornaConti();
     abilitaCambi();
     Ricomincia();
+    FuocoSullAbaco();
 }
 
 void SchermoAritmetico::invio() {

@@ -88,8 +88,10 @@ protected:
     virtual std::array<int, 3> Scritta() const = 0;
     // The instruction that starts an exercise (empty: none).
     virtual QString PrimaIstruzione() const = 0;
-    // The check after a rod button changed a count.
+    // The check after the child put a bead on.
     virtual void Controlla() = 0;
+    // The check after the child took a bead off.
+    virtual void ControllaDopoTolta() { Controlla(); }
     // The exchange of a button, named by the lower of its two rods.
     virtual EsitoCambio Cambia(Posto asta) = 0;
     virtual void DopoCambio() {}

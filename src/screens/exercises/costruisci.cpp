@@ -67,7 +67,10 @@ Costruisci::Costruisci(const RigaCostruisci& riga, Contesto& contesto)
     auto* ricomincia = creaBottoneFigura(QStringLiteral("Bot_ricomincia"), QStringLiteral("Ricomincia"),
                                          QStringLiteral(":/pictures/cestino.svg"), riga.ricomincia, bottoni);
     // Only the beads go: the number, the counters and the buttons stay.
-    connect(ricomincia, &QToolButton::clicked, abaco_, &VistaAbaco::SvuotaAbaco);
+    connect(ricomincia, &QToolButton::clicked, this, [this] {
+        abaco_->SvuotaAbaco();
+        FuocoSullAbaco();
+    });
     if (!riga.suggerimento.isEmpty())
         creaEtichetta(QStringLiteral("LabelSuggerimento"), kSuggerimentoAste, riga.suggerimento,
                       MsSansSerif(8.25));
@@ -106,7 +109,7 @@ void Costruisci::SceltaNumeri(bool inCifre) {
     }
     mostraInCifre_ = inCifre;
     aggiornaSpunte();
-    NuovoEsercizio();
+    IniziaEsercizio();
 }
 
 QString Costruisci::inCifre(int n) const {

@@ -102,8 +102,9 @@ Sottrazione::Sottrazione(const RigaSottrazione& riga, Contesto& contesto)
     for (const Meno& m : riga.meno) {
         auto* b = creaBottone(QString::fromLatin1(m.nome), QString::fromLatin1(m.didascalia), m.twips,
                               riga.carattereMeno);
+        // The one way beads come off, shared with a touched bead and an accessibility step.
         const Posto posto = m.posto;
-        connect(b, &QPushButton::clicked, this, [this, posto] { togli(posto); });
+        connect(b, &QPushButton::clicked, this, [this, posto] { abaco_->Muovi(posto, Mossa::Togli); });
     }
 }
 
@@ -123,9 +124,7 @@ void Sottrazione::Controlla() {
     if (abaco_->ValoreAbaco() == operazione().totale) Istruisci(Componi(riga_.testi.togli, operazione().secondo));
 }
 
-void Sottrazione::togli(Posto asta) {
-    if (!abaco_->TogliPallina(asta)) return;
-    AggiornaConti();
+void Sottrazione::ControllaDopoTolta() {
     if (riga().fasi) {
         controllaFasi();
         return;

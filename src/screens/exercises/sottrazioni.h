@@ -44,11 +44,11 @@ protected:
     std::array<int, 3> Scritta() const override;
     QString PrimaIstruzione() const override;
     void Controlla() override;
+    void ControllaDopoTolta() override;
     EsitoCambio Cambia(Posto asta) override;
     void Ricomincia() override;
 
 private:
-    void togli(Posto asta);
     void controllaFasi();
 
     const RigaSottrazione& riga_;

@@ -28,7 +28,7 @@ private slots:
     void unitaZeroSiScriveEDeGiusto();
     void posizionalePerCifra();
     void dueErratiPoiGiusto();
-    void presseAiLimitiETastiera();
+    void presseAiLimiti();
     void passoPassoAttendeAvanti();
     void automaticoProsegueSubito();
     void numeroMassimo_data();
@@ -98,7 +98,7 @@ void TestCostruisci::dueErratiPoiGiusto() {
     QVERIFY(!Trova(s, QStringLiteral("ComandoIconaNo"))->isVisible());
 }
 
-void TestCostruisci::presseAiLimitiETastiera() {
+void TestCostruisci::presseAiLimiti() {
     auto* s = Apri(*a, QStringLiteral("Command13"));
     Premi(s, QStringLiteral("Bot_k"), 12);
     auto* k = Trova<VistaAsta>(s, QStringLiteral("pal_k"));
@@ -106,11 +106,6 @@ void TestCostruisci::presseAiLimitiETastiera() {
     Premi(s, QStringLiteral("Bot_h"), 1, Qt::RightButton);
     Premi(s, QStringLiteral("Bot_h"), 1, Qt::MiddleButton);
     QCOMPARE(int(Trova<VistaAsta>(s, QStringLiteral("pal_h"))->asta().conteggio()), 0);
-    // Keys never reach a rod button.
-    auto* u = Bottone(s, QStringLiteral("Bot_u"));
-    QTest::keyClick(u, Qt::Key_Space);
-    QTest::keyClick(u, Qt::Key_Return);
-    QCOMPARE(int(Trova<VistaAsta>(s, QStringLiteral("pal_u"))->asta().conteggio()), 0);
     QCOMPARE(k->accessibleName(), QStringLiteral("k"));
 }
 
@@ -126,13 +121,18 @@ void TestCostruisci::passoPassoAttendeAvanti() {
     QVERIFY(!conferma->isEnabled());
     QVERIFY(avanti->isEnabled());
     QCOMPARE(int(a->sessione().NumeroCorrente), 3);
-    // A new maximum while waiting draws a number but leaves the buttons.
+    // A new maximum while waiting starts the new exercise as "avanti" would.
     a->casuale.script({0.5, Per(12, 19)});
     Voce(s, QStringLiteral("mnuMassimo"))->trigger();
     Bottone(s, QStringLiteral("OpzioneNumeroMassimo(0)"))->click();
     QCOMPARE(int(a->sessione().NumeroCorrente), 12);
-    QVERIFY(!conferma->isEnabled());
-    a->casuale.script({0.5, Per(8, 19)});
+    QVERIFY(conferma->isEnabled());
+    QVERIFY(!avanti->isEnabled());
+    Premi(s, QStringLiteral("Bot_da"), 1);
+    Premi(s, QStringLiteral("Bot_u"), 2);
+    a->casuale.script({0.5 /* sound */, 0.5, Per(8, 19)});
+    conferma->click();
+    QCOMPARE(Testo(s, QStringLiteral("EtichettaEsatti")), QStringLiteral(" 2"));
     avanti->click();
     QVERIFY(conferma->isEnabled());
     QVERIFY(!avanti->isEnabled());
