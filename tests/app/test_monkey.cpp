@@ -1,9 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A monkey on the whole program: seeded random events through the real widgets, from the start
 // screen over every screen, with what must always hold checked after each one. Mouse presses and
-// clicks on whatever is on view, keys pressed and released, pastes, window close requests, and
-// random answers to every question and Save-As. When the program ends, a new one starts and the
-// run goes on.
+// clicks on whatever is on view, taps of a touch screen, keys pressed and released, pastes, steps of
+// accessibility tools on the rods, window close requests, and random answers to every question
+// and Save-As. What a tap, a key or a tool's step aimed at one rod must do to it is checked too.
+// When the program ends, a new one starts and the run goes on.
 //
 //   ABACO_MONKEY_SEED    replays a run (printed first; the clock when not given)
 //   ABACO_MONKEY_EVENTI  how many events (100000)
@@ -18,6 +19,9 @@
 #include "screens/abacus/esercizio.h"
 #include "screens/abacus/vistaabaco.h"
 
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleValueInterface>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -30,6 +34,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPointer>
+#include <QPointingDevice>
 #include <QStackedWidget>
 #include <QTemporaryDir>
 #include <QTextDocument>
@@ -243,6 +248,7 @@ struct Figure {
     qint64 disegniControllati = 0, passiDiligenti = 0, annidati = 0;
     int registroMassimo = 0;
     qint64 lento = 0;  // ns
+    qint64 tocchi = 0, tastiSulleAste = 0, passiAccessibili = 0;  // aimed at a rod, each checked
 };
 
 class Scimmia : public QObject {
@@ -280,6 +286,10 @@ private:
     QString controllaSalvataggi();
     QString controllaEsercizio(Scheda& s, bool inVista);
     QString controllaDisegno(Scheda& s);
+    // An event aimed at one rod of the screen on view: what every rod must count after it, that rod
+    // `delta` beads more (within its capacity), the others as they are; and where the focus goes.
+    void attendi(Scheda& k, VistaAsta* asta, int delta, QWidget* fuoco = nullptr);
+    QString controllaAttesa();
     QString fotografia();
     QString dialoghiDescritti() const;
     void fallisci(const QString& perche);
@@ -300,6 +310,8 @@ private:
     void mouseSuControllo();
     void mouseOvunque();
     void voceDiMenu();
+    void tocco();
+    void passoAccessibile();
     void tasto();
     void premi(Qt::Key k, const QString& testo, Qt::KeyboardModifiers m = Qt::NoModifier, QWindow* w = nullptr);
     void incolla();
@@ -321,6 +333,13 @@ private:
     std::deque<QString> ultimi_;
     QString descrizione_;
     int colpi_ = 1;  // clicks in this event: a double click is two
+    QPointingDevice* dito_ = QTest::createTouchDevice();
+    struct Attesa {
+        QPointer<Schermo> schermo;
+        std::vector<std::pair<QPointer<VistaAsta>, int>> conti;
+        QPointer<QWidget> fuoco;
+    };
+    std::optional<Attesa> perAsta_;
     const bool traccia_ = qEnvironmentVariableIsSet("ABACO_MONKEY_TRACCIA");
     QString guasto_;
     bool fallito_ = false;
@@ -573,6 +592,130 @@ void Scimmia::premi(Qt::Key k, const QString& testo, Qt::KeyboardModifiers m, QW
     qt_handleKeyEvent(dove, QEvent::KeyRelease, k, m, testo);
 }
 
+void Scimmia::attendi(Scheda& k, VistaAsta* asta, int delta, QWidget* fuoco) {
+    Attesa a{k.schermo, {}, fuoco};
+    for (const QPointer<VistaAsta>& v : k.aste) {
+        if (!v) continue;
+        const int c = v->asta().conteggio();
+        a.conti.emplace_back(v, v == asta ? std::clamp(c + delta, 0, v->asta().capacita()) : c);
+    }
+    perAsta_ = a;
+}
+
+QString Scimmia::controllaAttesa() {
+    if (!perAsta_) return {};
+    const Attesa a = *std::exchange(perAsta_, std::nullopt);
+    if (!a.schermo || a.schermo != a_->registro().attivo()) return QStringLiteral("an event aimed at a rod left its screen");
+    for (const auto& [v, conto] : a.conti)
+        if (v && v->asta().conteggio() != conto)
+            return QStringLiteral("%1: rod %2 counts %3 beads, %4 expected").arg(a.schermo->objectName(), v->objectName())
+                .arg(v->asta().conteggio()).arg(conto);
+    if (a.fuoco && QApplication::focusWidget() != a.fuoco)
+        return QStringLiteral("%1: the focus is on %2, not on %3").arg(a.schermo->objectName(),
+            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"),
+            a.fuoco->objectName());
+    return {};
+}
+
+// A finger on the screen: on a bead, on a rod button or anywhere on a control. A tap on a bead of a
+// rod the child works takes one bead off that rod; on a rod button it puts one on; on a rod that
+// only shows a number it does nothing.
+void Scimmia::tocco() {
+    Schermo* s = a_->registro().attivo();
+    if (!s) return mouseOvunque();
+    Scheda& k = scheda(s);
+    QWidget& fin = a_->app.finestra;
+    QWidget* bersaglio = nullptr;
+    QPoint dentro;
+    bool perla = false;  // aimed at the middle of a bead
+    const int r = dado_(100);
+    if (k.es && r < 70) {
+        std::vector<VistaAsta*> aste;
+        for (const QPointer<VistaAsta>& v : k.aste)
+            if (v && v->isVisible()) aste.push_back(v);
+        VistaAsta* v = aste.empty() ? nullptr : aste[std::size_t(dado_(int(aste.size())))];
+        if (v && r < 45) {
+            std::vector<int> perle;
+            for (int i = 0; i < v->asta().capacita(); ++i)
+                if (v->asta().visibile(i)) perle.push_back(i);
+            if (!perle.empty()) {
+                bersaglio = v;
+                dentro = v->boxPerla(perle[std::size_t(dado_(int(perle.size())))]).center();
+                perla = true;
+            }
+        } else if (v) {
+            const QString nome = QStringLiteral("Bot_") + v->objectName().mid(4);
+            if (auto* b = s->findChild<QWidget*>(nome); b && b->isVisible()) {
+                bersaglio = b;
+                dentro = QPoint(dado_(std::max(1, b->width())), dado_(std::max(1, b->height())));
+            }
+        }
+    }
+    if (!bersaglio) {
+        std::vector<QWidget*> scelta;
+        for (const QPointer<QWidget>& w : k.controlli)
+            if (w && w->isVisible() && w->isEnabled() && w->width() > 0) scelta.push_back(w);
+        if (scelta.empty()) return mouseOvunque();
+        bersaglio = scelta[std::size_t(dado_(int(scelta.size())))];
+        dentro = QPoint(dado_(std::max(1, bersaglio->width())), dado_(std::max(1, bersaglio->height())));
+    }
+    QPoint pos = bersaglio->mapTo(&fin, dentro);
+    pos.setX(std::clamp(pos.x(), 1, fin.width() - 1));
+    pos.setY(std::clamp(pos.y(), 1, fin.height() - 1));
+    // What lies under the finger decides, as the toolkit finds it; nothing is promised while a
+    // popup holds the input.
+    QWidget* sotto = fin.childAt(pos);
+    if (!QApplication::activePopupWidget() && sotto) {
+        if (auto* v = qobject_cast<VistaAsta*>(sotto); v && v == bersaglio && perla) {
+            attendi(k, v, -1);
+        } else if (auto* b = qobject_cast<BottoneAsta*>(sotto); b && b->isEnabled()) {
+            attendi(k, s->findChild<VistaAsta*>(QStringLiteral("pal_") + b->objectName().mid(4)), +1);
+        } else if (auto* v = qobject_cast<VistaAsta*>(bersaglio);
+                   v && perla && !v->mobile() && (sotto == s->tela() || qobject_cast<QLabel*>(sotto))) {
+            attendi(k, nullptr, 0);
+        }
+    }
+    if (perAsta_) ++f_.tocchi;
+    const QString nome = bersaglio->objectName().isEmpty() ? QString::fromLatin1(bersaglio->metaObject()->className())
+                                                           : bersaglio->objectName();
+    descrivi(QStringLiteral("tap %1 at %2,%3").arg(nome).arg(pos.x()).arg(pos.y()));
+    QTest::touchEvent(finestra(), dito_).press(0, pos, finestra());
+    QTest::touchEvent(finestra(), dito_).release(0, pos, finestra());
+}
+
+// An accessibility tool steps a rod: one up or down moves one bead where the child works them;
+// any other value, and any step on a rod that only shows a number, changes nothing.
+void Scimmia::passoAccessibile() {
+    Schermo* s = a_->registro().attivo();
+    Scheda* k = s ? &scheda(s) : nullptr;
+    std::vector<VistaAsta*> aste;
+    if (k && k->es)
+        for (const QPointer<VistaAsta>& v : k->aste)
+            if (v) aste.push_back(v);
+    if (aste.empty()) return tasto();
+    VistaAsta* v = aste[std::size_t(dado_(int(aste.size())))];
+    QAccessibleInterface* i = QAccessible::queryAccessibleInterface(v);
+    if (!i || !i->valueInterface() || !i->actionInterface()) {
+        guasto_ = QStringLiteral("%1: rod %2 has no value or action for accessibility tools").arg(k->nome, v->objectName());
+        return;
+    }
+    const int c = v->asta().conteggio();
+    const int d = dado_(5) - 2;
+    const int r = dado_(3);
+    if (r == 0) {
+        descrivi(QStringLiteral("accessibility: %1 set to %2").arg(v->objectName()).arg(c + d));
+        attendi(*k, v, v->mobile() && std::abs(d) == 1 ? d : 0);
+        i->valueInterface()->setCurrentValue(c + d);
+    } else {
+        const bool su = r == 1;
+        descrivi(QStringLiteral("accessibility: %1 %2").arg(v->objectName(), su ? "increase" : "decrease"));
+        attendi(*k, v, v->mobile() ? (su ? 1 : -1) : 0);
+        i->actionInterface()->doAction(su ? QAccessibleActionInterface::increaseAction()
+                                          : QAccessibleActionInterface::decreaseAction());
+    }
+    ++f_.passiAccessibili;
+}
+
 void Scimmia::tasto() {
     // Now and then a key held since an earlier event comes up.
     if (!tastiTenuti_.empty() && dado_.p(0.3)) {
@@ -647,6 +790,36 @@ void Scimmia::tasto() {
     }
     const int come = dado_(100);
     const bool tenuto = std::any_of(tastiTenuti_.begin(), tastiTenuti_.end(), [k](const auto& t) { return t.first == k; });
+    // On a rod button, its keys move one bead on its rod, a held key at every repeat, or go to
+    // the neighbouring rod's button.
+    Schermo* s = a_->registro().attivo();
+    auto* bottone = qobject_cast<BottoneAsta*>(QApplication::focusWidget());
+    if (s && bottone && s->isAncestorOf(bottone) && !QApplication::activePopupWidget() &&
+        QGuiApplication::focusWindow() == finestra() && !(m & (Qt::ControlModifier | Qt::AltModifier))) {
+        Scheda& sk = scheda(s);
+        int i = 0;
+        while (i < 4 && !(sk.aste[std::size_t(i)] && bottone->objectName() == QStringLiteral("Bot_") + QLatin1String(kPosti[i]))) ++i;
+        VistaAsta* v = i < 4 ? sk.aste[std::size_t(i)].data() : nullptr;
+        const auto vicino = [&](int verso) -> QWidget* {
+            for (int j = i + verso; j >= 0 && j < 4; j += verso)
+                if (sk.aste[std::size_t(j)]) return s->findChild<QWidget*>(QStringLiteral("Bot_") + QLatin1String(kPosti[j]));
+            return bottone;
+        };
+        switch (k) {
+            case Qt::Key_Plus: case Qt::Key_Up: case Qt::Key_Space: case Qt::Key_Return: case Qt::Key_Enter:
+                attendi(sk, v, +1);  // the focus may go on to the answer box the bead opens
+                break;
+            case Qt::Key_Minus: case Qt::Key_Down: case Qt::Key_Backspace: case Qt::Key_Delete:
+                attendi(sk, v, -1);
+                break;
+            case Qt::Key_Left: case Qt::Key_Right:
+                attendi(sk, v, 0, vicino(k == Qt::Key_Left ? -1 : +1));
+                break;
+            default:
+                break;
+        }
+        if (perAsta_) ++f_.tastiSulleAste;
+    }
     const QString nome = QKeySequence(QKeyCombination(m & ~Qt::KeypadModifier, k)).toString();
     if (tenuto) {
         // A held key repeats its press.
@@ -898,11 +1071,13 @@ void Scimmia::evento() {
         }
     }
     if ((maratona_ || (diligenza_ && dado_.p(0.85))) && diligente()) return;
-    if (r < 470) return mouseSuControllo();
+    if (r < 420) return mouseSuControllo();
+    if (r < 470) return tocco();
     if (r < 525) return mouseOvunque();
     if (r < 560) return voceDiMenu();
     if (r < 885) return tasto();
-    if (r < 895) return incolla();
+    if (r < 893) return incolla();
+    if (r < 896) return passoAccessibile();
     if (r < 898) return metodoDiInput();
     if (dado_.p(0.4) && r < 899) return chiudi();
     if (!diligente()) mouseSuControllo();
@@ -1145,6 +1320,8 @@ QString Scimmia::controlla(const Prima& p) {
         ++f_.cambi;
     }
 
+    if (QString e = controllaAttesa(); !e.isEmpty()) return e;
+
     Scheda& k = scheda(s);
     for (int i = 0; i < pila.count(); ++i) {
         auto* altro = qobject_cast<Schermo*>(pila.widget(i));
@@ -1320,6 +1497,7 @@ bool Scimmia::corri() {
         descrizione_.clear();
         colpi_ = 1;
         giriAnnidati_ = 0;
+        perAsta_.reset();
         // The marathon: once a run, the units exercise answered until the log is full and beyond.
         if (!maratonaFatta_ && !maratona_ && n_ > kMaratona && prima.nome == QLatin1String("FormMenu")) {
             maratona_ = true;
@@ -1421,6 +1599,8 @@ void TestMonkey::centomilaEventi() {
                 "loop of the toolkit, %lld rods checked on their picture\n",
                 f.salvataggiFalliti, f.stampe, f.incolla, f.incollaLunghi, f.annidati, f.disegniControllati);
     std::printf("monkey: %lld close requests, %lld answered\n", f.chiusure, f.chiusureChieste);
+    std::printf("monkey: aimed at a rod and checked: %lld taps, %lld keys, %lld accessibility steps\n", f.tocchi,
+                f.tastiSulleAste, f.passiAccessibili);
     const QStringList mancanti = scimmia.nonVisitati();
     std::printf("monkey: %d events, %d screens visited, %lld sheets saved, slowest event %.1f ms, seed %llu\n", eventi,
                 kSchermi - int(mancanti.size()), f.salvate, f.lento / 1e6, static_cast<unsigned long long>(seme));
