@@ -39,3 +39,4 @@ void SceneScheda(Scene& scene);
 void SceneLettura(Scene& scene);
 void SceneAritmetica(Scene& scene);
 void SceneScala(Scene& scene);
+void SceneTastiera(Scene& scene);

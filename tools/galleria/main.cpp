@@ -46,6 +46,7 @@ int main(int argc, char* argv[]) {
     SceneLettura(scene);
     SceneAritmetica(scene);
     SceneScala(scene);
+    SceneTastiera(scene);
 
     int fatte = 0;
     for (const Scena& scena : scene) {
