@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The cost of a bead press through to its repaint, of "Conferma", of an exchange and of a typed
-// answer, and of the model step alone.
+// The cost of a bead press, a tap and a key through to its repaint, of "Conferma", of an exchange
+// and of a typed answer, and of the model step alone.
 
 #include "core/abacus/abaco.h"
 #include "screens/abacus/esercizio.h"
@@ -10,6 +10,7 @@
 #include <QAbstractButton>
 #include <QApplication>
 #include <QLineEdit>
+#include <QPointingDevice>
 #include <QTest>
 
 #include <benchmark/benchmark.h>
@@ -59,6 +60,64 @@ void PressioneERidisegno(benchmark::State& stato) {
     stato.SetItemsProcessed(stato.iterations() * 2);
 }
 BENCHMARK(PressioneERidisegno)->Unit(benchmark::kMicrosecond);
+
+// A tap on the units rod button, then a tap on its bead, as a touch screen sends them to the
+// window, each followed by a full paint of the rod.
+void ToccoERidisegno(benchmark::State& stato) {
+    Ambiente a(QSize(1920, 1080));
+    auto* s = ApriForm999a(a);
+    QWidget& finestra = a.app.finestra;
+    QWindow* w = finestra.windowHandle();
+    auto* bottone = s->findChild<QWidget*>(QStringLiteral("Bot_u"));
+    auto* asta = s->findChild<VistaAsta*>(QStringLiteral("pal_u"));
+    QPointingDevice* dito = QTest::createTouchDevice();
+    const QPoint suBottone = bottone->mapTo(&finestra, bottone->rect().center());
+    const QPoint suPerla = asta->mapTo(&finestra, asta->boxPerla(0).center());
+    // Straight to the window, as QTest does but without the pause it takes before each event.
+    const auto tocca = [&](QEventPoint::State stato, QPoint p) {
+        const QPointF globale = w->mapToGlobal(QPointF(p));
+        qt_handleTouchEventv2(w, dito, {QEventPoint(0, stato, QPointF(p), globale)});
+        QCoreApplication::processEvents();
+    };
+    const auto tap = [&](QPoint p) {
+        tocca(QEventPoint::State::Pressed, p);
+        tocca(QEventPoint::State::Released, p);
+    };
+    tap(suBottone);
+    if (asta->asta().conteggio() != 1) stato.SkipWithError("a tap on the rod button did not put one bead on");
+    tap(suPerla);
+    if (asta->asta().conteggio() != 0) stato.SkipWithError("a tap on the bead did not take it off");
+    for (auto _ : stato) {
+        for (const QPoint& p : {suBottone, suPerla}) {
+            tap(p);
+            benchmark::DoNotOptimize(asta->grab());
+        }
+    }
+    stato.SetItemsProcessed(stato.iterations() * 2);
+}
+BENCHMARK(ToccoERidisegno)->Unit(benchmark::kMicrosecond);
+
+// "+" then "-" on the focused units rod button, through the window, each with a full paint.
+void TastoERidisegno(benchmark::State& stato) {
+    Ambiente a(QSize(1920, 1080));
+    QApplication::setActiveWindow(&a.app.finestra);
+    if (!QTest::qWaitForWindowActive(&a.app.finestra)) stato.SkipWithError("the window is not active");
+    auto* s = ApriForm999a(a);
+    auto* asta = s->findChild<VistaAsta*>(QStringLiteral("pal_u"));
+    s->findChild<QWidget*>(QStringLiteral("Bot_u"))->setFocus();
+    QWindow* w = a.app.finestra.windowHandle();
+    QTest::keyClick(w, Qt::Key_Plus);
+    if (asta->asta().conteggio() != 1) stato.SkipWithError("\"+\" did not put one bead on");
+    QTest::keyClick(w, Qt::Key_Minus);
+    for (auto _ : stato) {
+        QTest::keyClick(w, Qt::Key_Plus);
+        benchmark::DoNotOptimize(asta->grab());
+        QTest::keyClick(w, Qt::Key_Minus);
+        benchmark::DoNotOptimize(asta->grab());
+    }
+    stato.SetItemsProcessed(stato.iterations() * 2);
+}
+BENCHMARK(TastoERidisegno)->Unit(benchmark::kMicrosecond);
 
 // A wrong "Conferma": the face, the counter, the sound request, and a full paint of the screen.
 void Conferma(benchmark::State& stato) {
