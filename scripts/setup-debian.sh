@@ -9,12 +9,16 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build pkg-config
-  qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-multimedia-dev
-  libqt6svg6 libqt6multimedia6 qt6-qpa-plugins qt6-translations-l10n
+  qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+  libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
   qt6-image-formats-plugins
+  libpulse-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
 )
-test_packages=(libbenchmark-dev poppler-utils xvfb xauth)
+# The tests of the sound start their own sound servers in a temporary folder: PulseAudio, and
+# PipeWire with its PulseAudio service and WirePlumber (on a private session bus).
+test_packages=(libbenchmark-dev poppler-utils xvfb xauth
+  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon)
 ci_packages=(desktop-file-utils appstream lintian)
 
 for option in "$@"; do

@@ -14,9 +14,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
-#include <QSoundEffect>
 #include <QTreeView>
-#include <QUrl>
 
 #include <chrono>
 #include <cmath>
@@ -122,83 +120,6 @@ std::optional<QString> DialoghiQt::salvaConNome(const QString& cartella, const Q
     if (dialogo->exec() != QDialog::Accepted || dialogo->selectedFiles().isEmpty()) return std::nullopt;
     return dialogo->selectedFiles().constFirst();
 }
-
-namespace {
-
-quint32 Leggi32(const QByteArray& b, qsizetype i) {
-    return static_cast<quint32>(static_cast<unsigned char>(b[i])) |
-           static_cast<quint32>(static_cast<unsigned char>(b[i + 1])) << 8 |
-           static_cast<quint32>(static_cast<unsigned char>(b[i + 2])) << 16 |
-           static_cast<quint32>(static_cast<unsigned char>(b[i + 3])) << 24;
-}
-
-// Qt's WAV loader waits for ever on a clip that ends early, and a waiting clip then blocks the
-// destruction of every other one, hanging the program at exit. So only a WAV whose format comes
-// before a data chunk that is whole, in whole frames, is handed to Qt.
-bool WavIntero(const QString& percorso) {
-    QFile file(percorso);
-    if (!file.open(QIODevice::ReadOnly)) return false;
-    const QByteArray testa = file.read(12);
-    if (testa.size() != 12 || !testa.startsWith("RIFF") || testa.mid(8, 4) != "WAVE") return false;
-    quint32 byteFrame = 0;
-    for (qint64 pos = 12; pos + 8 <= file.size();) {
-        if (!file.seek(pos)) return false;
-        const QByteArray blocco = file.read(8);
-        if (blocco.size() != 8) return false;
-        const qint64 lunghezza = Leggi32(blocco, 4);
-        if (pos + 8 + lunghezza > file.size()) return false;
-        if (blocco.startsWith("fmt ")) {
-            const QByteArray formato = file.read(16);
-            if (lunghezza < 16 || formato.size() != 16) return false;
-            byteFrame = static_cast<unsigned char>(formato[12]) | static_cast<unsigned char>(formato[13]) << 8;
-        } else if (blocco.startsWith("data")) {
-            return byteFrame > 0 && lunghezza % byteFrame == 0;
-        }
-        pos += 8 + lunghezza + (lunghezza & 1);
-    }
-    return false;
-}
-
-}  // namespace
-
-SuoniQt::SuoniQt(const QString& cartellaSuoni, std::function<void()> beep)
-    : cartella_(cartellaSuoni), beep_(std::move(beep)) {
-    if (!beep_) beep_ = [] { QApplication::beep(); };
-}
-
-void SuoniQt::precarica() {
-    const QDir cartella(cartella_);
-    for (const char* file : {"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav", "si.wav"})
-        effetto(cartella.filePath(QString::fromLatin1(file)));
-}
-
-SuoniQt::~SuoniQt() { qDeleteAll(effetti_); }
-
-QSoundEffect* SuoniQt::effetto(const QString& percorso) {
-    const QString chiave = QFileInfo(percorso).absoluteFilePath();
-    if (auto it = effetti_.constFind(chiave); it != effetti_.cend()) return *it;
-    // Not kept when unplayable: a clip put right later is picked up on the next try.
-    if (!QFileInfo(chiave).isFile() || !WavIntero(chiave)) return nullptr;
-    auto* e = new QSoundEffect;
-    e->setSource(QUrl::fromLocalFile(chiave));
-    effetti_.insert(chiave, e);
-    return e;
-}
-
-void SuoniQt::riproduci(const QString& percorso) {
-    QSoundEffect* e = effetto(percorso);
-    if (inCorso_ && inCorso_ != e) inCorso_->stop();
-    inCorso_ = nullptr;
-    if (!e || e->status() == QSoundEffect::Error) {
-        beep();
-        return;
-    }
-    e->stop();
-    e->play();  // while still loading, Qt starts it as soon as it is ready
-    inCorso_ = e;
-}
-
-void SuoniQt::beep() { beep_(); }
 
 namespace {
 

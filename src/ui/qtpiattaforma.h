@@ -4,16 +4,13 @@
 
 #include "core/piattaforma.h"
 
-#include <QHash>
 #include <QMessageBox>
 #include <QPointer>
 
-#include <functional>
 #include <memory>
 #include <random>
 
 class QFileDialog;
-class QSoundEffect;
 class QWidget;
 
 class CasualeQt : public Casuale {
@@ -53,28 +50,6 @@ std::unique_ptr<QMessageBox> NuovoMessaggio(QWidget* finestra, QMessageBox::Icon
                                             QMessageBox::StandardButton predefinito);
 std::unique_ptr<QFileDialog> NuovoDialogoSalva(QWidget* finestra, const QString& cartella, const QString& nome,
                                                const QString& filtro);
-
-// Clips are preloaded once; playing one stops the one under way.
-class SuoniQt : public Suoni {
-public:
-    // beep defaults to the system's alert sound.
-    explicit SuoniQt(const QString& cartellaSuoni, std::function<void()> beep = {});
-    ~SuoniQt() override;
-    // Loads the program's clips ahead of their first use. The program calls it once the start
-    // screen is painted, so loading never delays the first picture; a clip asked for earlier
-    // is loaded on the spot.
-    void precarica();
-    void riproduci(const QString& percorso) override;
-    void beep() override;
-
-private:
-    QSoundEffect* effetto(const QString& percorso);
-
-    QString cartella_;
-    std::function<void()> beep_;
-    QHash<QString, QSoundEffect*> effetti_;
-    QSoundEffect* inCorso_ = nullptr;
-};
 
 // Prints on the system's default printer; does nothing when there is none.
 class StampanteQt : public Stampante {

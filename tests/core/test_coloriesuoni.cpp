@@ -3,7 +3,7 @@
 
 #include "core/coloriesuoni.h"
 #include "scripted/scripted.h"
-#include "ui/qtpiattaforma.h"
+#include "ui/suoni.h"
 
 #include <QDir>
 #include <QFile>

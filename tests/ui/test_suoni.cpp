@@ -1,18 +1,20 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The generated sound clips beside the program, and the real player on them.
 
-#include "ui/qtpiattaforma.h"
+#include "core/audio/wav.h"
+#include "ui/suoni.h"
 
 #include <QCoreApplication>
 #include <QDir>
 #include <QFile>
-#include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
-#include <QUrl>
 
+#include <cstdio>
 #include <cstdlib>
 #include <limits>
+
+#include <unistd.h>
 
 namespace {
 
@@ -65,13 +67,24 @@ Wav LeggiWav(const QByteArray& file) {
 class TestSuoni : public QObject {
     Q_OBJECT
 private slots:
+    // No sound server for these: the player must behave without one.
+    void initTestCase();
     void clip_data();
     void clip();
     void giustiDiversi();
     void riproduci();
     void clipRovinata_data();
     void clipRovinata();
+    void senzaServer();
+
+private:
+    QTemporaryDir nessunServer_;
 };
+
+void TestSuoni::initTestCase() {
+    QVERIFY(nessunServer_.isValid());
+    qputenv("PULSE_SERVER", "unix:" + nessunServer_.filePath(QStringLiteral("native")).toLocal8Bit());
+}
 
 void TestSuoni::clip_data() {
     QTest::addColumn<QString>("nome");
@@ -111,12 +124,13 @@ void TestSuoni::clip() {
     QVERIFY(std::abs(static_cast<qint16>(Leggi16(w.dati.constData()))) < 64);
     QVERIFY(std::abs(static_cast<qint16>(Leggi16(w.dati.constData() + 2 * (campioni - 1)))) < 64);
 
-    // Qt's own decoder, the one the player uses, reads it through to the end. It does so even with no
-    // audio device (no device only silences the playback), so this holds on any machine.
-    QSoundEffect decoder;
-    decoder.setSource(QUrl::fromLocalFile(percorso));
-    QTRY_VERIFY(decoder.status() == QSoundEffect::Ready || decoder.status() == QSoundEffect::Error);
-    QCOMPARE(decoder.status(), QSoundEffect::Ready);
+    // The player's decoder reads it through to the end, as the samples stand.
+    const std::optional<ClipAudio> letta = LeggiClip(percorso);
+    QVERIFY(letta);
+    QCOMPARE(letta->campione, ClipAudio::Campione::S16);
+    QCOMPARE(letta->frequenza, int(w.frequenza));
+    QCOMPARE(letta->canali, 1);
+    QCOMPARE(letta->dati, w.dati);
 }
 
 void TestSuoni::giustiDiversi() {
@@ -132,14 +146,12 @@ void TestSuoni::giustiDiversi() {
 }
 
 void TestSuoni::riproduci() {
-    // The player the program uses, on the clips beside the program: every clip plays, none beeps,
-    // also once loaded, when a clip that failed to load would beep.
+    // The player the program uses, on the clips beside the program: none beeps, before and after
+    // they are preloaded.
     int beeps = 0;
     SuoniQt suoni(CartellaSuoni(), [&beeps] { ++beeps; });
+    for (const char* nome : {"no.wav", "si.wav"}) suoni.riproduci(QDir(CartellaSuoni()).filePath(QString::fromLatin1(nome)));
     suoni.precarica();
-    QSoundEffect caricata;
-    caricata.setSource(QUrl::fromLocalFile(QDir(CartellaSuoni()).filePath(QStringLiteral("si.wav"))));
-    QTRY_COMPARE(caricata.status(), QSoundEffect::Ready);
     for (int volta = 0; volta < 2; ++volta) {
         for (const char* nome : {"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav", "si.wav"})
             suoni.riproduci(QDir(CartellaSuoni()).filePath(QString::fromLatin1(nome)));
@@ -183,6 +195,41 @@ void TestSuoni::clipRovinata() {
         suoni.riproduci(cartella.filePath(QStringLiteral("si3.wav")));
     }  // and a broken clip must not hang the player's end, as it would the program's exit
     QCOMPARE(beeps, beep);
+}
+
+void TestSuoni::senzaServer() {
+    // No sound server: silence, no beep, no wait, and one line on stderr for the whole run however
+    // often a clip is asked for.
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+    const QString errori = cartella.filePath(QStringLiteral("stderr"));
+    std::fflush(stderr);
+    const int salvato = dup(STDERR_FILENO);
+    QVERIFY(salvato >= 0);
+    {
+        QFile file(errori);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        dup2(file.handle(), STDERR_FILENO);
+    }
+    int beeps = 0;
+    {
+        SuoniQt suoni(CartellaSuoni(), [&beeps] { ++beeps; });
+        suoni.precarica();
+        for (int volta = 0; volta < 20; ++volta) {
+            suoni.riproduci(QDir(CartellaSuoni()).filePath(QStringLiteral("no.wav")));
+            QTest::qWait(10);
+        }
+    }
+    std::fflush(stderr);
+    dup2(salvato, STDERR_FILENO);
+    close(salvato);
+    QFile file(errori);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray scritto = file.readAll();
+    std::fputs(scritto.constData(), stdout);
+    QCOMPARE(beeps, 0);
+    QCOMPARE(scritto.count('\n'), 1);
+    QVERIFY2(scritto.startsWith("abaco: "), scritto.constData());
 }
 
 QTEST_MAIN(TestSuoni)
