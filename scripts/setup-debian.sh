@@ -12,13 +12,15 @@ packages=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
   qt6-image-formats-plugins
-  libpulse-dev
+  libpulse-dev libcups2-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
 )
-# The tests of the sound start their own sound servers in a temporary folder: PulseAudio, and
-# PipeWire with its PulseAudio service and WirePlumber (on a private session bus).
+# The tests of the sound and of printing start their own sound servers and CUPS in a temporary
+# folder: PulseAudio, PipeWire with its PulseAudio service and WirePlumber (on a private session
+# bus), and cupsd.
 test_packages=(libbenchmark-dev poppler-utils xvfb xauth
-  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon)
+  pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
+  cups-daemon cups-client)
 ci_packages=(desktop-file-utils appstream lintian)
 
 for option in "$@"; do

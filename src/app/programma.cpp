@@ -6,6 +6,7 @@
 #include "core/coloriesuoni.h"
 #include "core/informazioni.h"
 #include "ui/qtpiattaforma.h"
+#include "ui/stampante.h"
 #include "ui/suoni.h"
 #include "ui/scala.h"
 

@@ -50,11 +50,18 @@ public:
     virtual void beep() = 0;
 };
 
+enum class EsitoStampa {
+    Stampato,          // the job is in the printer's queue
+    NessunaStampante,  // no printer to print on
+    NonRiuscita,       // the job could not be made or was refused
+};
+
 class Stampante {
 public:
     virtual ~Stampante() = default;
-    // Prints the text from the top left of the page in the given font; silent on any failure.
-    virtual void stampa(const QString& testo, const QString& famiglia, int punti) = 0;
+    // Prints the text from the top left of the page's printable area in the given font, as a job
+    // of the given name, and says how it went.
+    virtual EsitoStampa stampa(const QString& lavoro, const QString& testo, const QString& famiglia, int punti) = 0;
 };
 
 struct Piattaforma {

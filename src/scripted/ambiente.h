@@ -23,7 +23,16 @@ struct Ambiente {
     RegistroSchermi& registro() { return app.registro; }
 
     // Shows the window at a fixed size, so geometry is the same on every machine.
-    explicit Ambiente(QSize dimensione = QSize(1024, 768)) {
+    explicit Ambiente(QSize dimensione = QSize(1024, 768)) { mostra(dimensione); }
+    // The same, printing on another printer: the real one, in the tests that print.
+    explicit Ambiente(Stampante& altra, QSize dimensione = QSize(1024, 768))
+        : piattaforma{casuale, orologio, dialoghi, suoni, altra, QCoreApplication::applicationDirPath(),
+                      QCoreApplication::applicationDirPath() + QStringLiteral("/suoni")} {
+        mostra(dimensione);
+    }
+
+private:
+    void mostra(QSize dimensione) {
         app.finestra.resize(dimensione);
         app.finestra.show();
     }

@@ -74,9 +74,12 @@ public:
         QString testo;
         QString famiglia;
         int punti = 0;
+        QString lavoro;
     };
-    QList<Stampa> stampe;
-    void stampa(const QString& testo, const QString& famiglia, int punti) override {
-        stampe.append({testo, famiglia, punti});
+    QList<Stampa> stampe;  // every print asked for, whatever its outcome
+    EsitoStampa esito = EsitoStampa::Stampato;  // what every print answers
+    EsitoStampa stampa(const QString& lavoro, const QString& testo, const QString& famiglia, int punti) override {
+        stampe.append({testo, famiglia, punti, lavoro});
+        return esito;
     }
 };

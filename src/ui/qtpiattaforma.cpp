@@ -11,9 +11,6 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMessageBox>
-#include <QPainter>
-#include <QPrinter>
-#include <QPrinterInfo>
 #include <QTreeView>
 
 #include <chrono>
@@ -119,70 +116,4 @@ std::optional<QString> DialoghiQt::salvaConNome(const QString& cartella, const Q
     const auto dialogo = NuovoDialogoSalva(finestra_, cartella, nome, filtro);
     if (dialogo->exec() != QDialog::Accepted || dialogo->selectedFiles().isEmpty()) return std::nullopt;
     return dialogo->selectedFiles().constFirst();
-}
-
-namespace {
-
-// The pieces of a line that each fit the page width: a line too wide goes on over the next
-// printed lines, broken after its last blank that fits (inside a word only when the word alone
-// is wider than the page), so no text runs off the right edge of the paper.
-QStringList PezziNellaPagina(const QString& riga, const QFontMetrics& fm, int larghezza) {
-    QStringList pezzi;
-    qsizetype inizio = 0;
-    qsizetype dopoBlank = -1;  // just after the last blank of the piece being measured
-    int misura = 0;
-    for (qsizetype i = 0; i < riga.size(); ++i) {
-        // Advances added one by one: kerning only narrows the drawn line, so a piece always fits.
-        misura += fm.horizontalAdvance(riga.at(i));
-        if (misura > larghezza && i > inizio) {
-            const qsizetype taglio = dopoBlank > inizio ? dopoBlank : i;
-            pezzi << riga.sliced(inizio, taglio - inizio);
-            inizio = taglio;
-            dopoBlank = -1;
-            misura = 0;
-            for (qsizetype k = inizio; k <= i; ++k) misura += fm.horizontalAdvance(riga.at(k));
-        }
-        if (riga.at(i) == QLatin1Char(' ')) dopoBlank = i + 1;
-    }
-    pezzi << riga.sliced(inizio);
-    return pezzi;
-}
-
-}  // namespace
-
-bool StampaSu(QPagedPaintDevice& dispositivo, const QString& testo, const QString& famiglia, int punti) {
-    QPainter p;
-    if (!p.begin(&dispositivo)) return false;
-    QFont f(famiglia);
-    f.setPointSize(punti);
-    p.setFont(f);
-    const QFontMetrics fm(p.fontMetrics());
-    const int altezzaPagina = p.viewport().height();
-    const int larghezzaPagina = p.viewport().width();
-    int y = 0;
-    QString t = testo;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    const QStringList righe = t.split(QLatin1Char('\n'));
-    for (const QString& riga : righe) {
-        for (const QString& pezzo : PezziNellaPagina(riga, fm, larghezzaPagina)) {
-            if (y + fm.height() > altezzaPagina && y > 0) {
-                if (!dispositivo.newPage()) {
-                    p.end();
-                    return false;
-                }
-                y = 0;
-            }
-            p.drawText(0, y + fm.ascent(), pezzo);
-            y += fm.lineSpacing();
-        }
-    }
-    return p.end();
-}
-
-void StampanteQt::stampa(const QString& testo, const QString& famiglia, int punti) {
-    const QPrinterInfo info = QPrinterInfo::defaultPrinter();
-    if (info.isNull()) return;
-    QPrinter stampante(info, QPrinter::HighResolution);
-    StampaSu(stampante, testo, famiglia, punti);
 }

@@ -50,14 +50,3 @@ std::unique_ptr<QMessageBox> NuovoMessaggio(QWidget* finestra, QMessageBox::Icon
                                             QMessageBox::StandardButton predefinito);
 std::unique_ptr<QFileDialog> NuovoDialogoSalva(QWidget* finestra, const QString& cartella, const QString& nome,
                                                const QString& filtro);
-
-// Prints on the system's default printer; does nothing when there is none.
-class StampanteQt : public Stampante {
-public:
-    void stampa(const QString& testo, const QString& famiglia, int punti) override;
-};
-
-// Draws text on an open print device: from the top left, line by line, a new page when one is full.
-// Shared by the system printer and by PDF output.
-class QPagedPaintDevice;
-bool StampaSu(QPagedPaintDevice& dispositivo, const QString& testo, const QString& famiglia, int punti);

@@ -2,7 +2,7 @@
 // The real printing path, into a PDF file read back with pdftotext: what reaches the paper.
 
 #include "core/sheet/scheda.h"
-#include "ui/qtpiattaforma.h"
+#include "ui/stampante.h"
 #include "ui/scala.h"
 
 #include <QPrinter>

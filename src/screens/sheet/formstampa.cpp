@@ -18,6 +18,8 @@ namespace {
 
 // The printed sheet's font.
 const QString kFamiglia = QStringLiteral("MS Sans Serif");
+// The print job's name, as the printer's queue shows it.
+const QString kLavoro = QStringLiteral("Esercizi eseguiti");
 // The screen's own font, which frames and options without a font of their own take.
 const Carattere kCarattereSchermo = MsSansSerif(12);
 
@@ -153,8 +155,21 @@ void formStampa::impostaDimensione(int punti) {
 
 void formStampa::Stampa() {
     // One line end after the text, so the last line is finished on paper too.
-    c_.piattaforma.stampante.stampa(SpezzaRighe(txtCD_->testo(), 100) + QStringLiteral("\r\n"), kFamiglia,
-                                    dimensioneCarattere_);
+    const EsitoStampa esito = c_.piattaforma.stampante.stampa(
+        kLavoro, SpezzaRighe(txtCD_->testo(), 100) + QStringLiteral("\r\n"), kFamiglia, dimensioneCarattere_);
+    // A sheet that did not reach the printer is said so: silence would read as printed.
+    switch (esito) {
+    case EsitoStampa::Stampato:
+        break;
+    case EsitoStampa::NessunaStampante:
+        c_.piattaforma.dialoghi.avvisa(QStringLiteral("Nessuna stampante disponibile: il foglio non è stato stampato."),
+                                       kTitoloProgramma);
+        break;
+    case EsitoStampa::NonRiuscita:
+        c_.piattaforma.dialoghi.avvisa(QStringLiteral("La stampa non è riuscita: controllare la stampante e riprovare."),
+                                       kTitoloProgramma);
+        break;
+    }
 }
 
 void formStampa::Salva() {

@@ -103,6 +103,8 @@ private slots:
     void carattereTieneLeModifiche();
     void dataOraDellOrologio();
     void stampa();
+    void esitoDellaStampa_data();
+    void esitoDellaStampa();
     void salvaNuovoFile();
     void salvaAnnullato();
     void spazioInseparabile();
@@ -248,11 +250,42 @@ void TestFormStampa::stampa() {
                                           "\r\n");
     QCOMPARE(stampe[0].testo, atteso);
     QCOMPARE(stampe[0].famiglia, QStringLiteral("MS Sans Serif"));
+    QCOMPARE(stampe[0].lavoro, QStringLiteral("Esercizi eseguiti"));
     QCOMPARE(stampe[0].punti, 12);
     QCOMPARE(stampe[1].punti, 10);
     // The box keeps the unbroken line.
     QCOMPARE(s.testo->testo(), kTestata + riga);
     QVERIFY(s.a.dialoghi.chiamate.isEmpty());
+}
+
+void TestFormStampa::esitoDellaStampa_data() {
+    QTest::addColumn<EsitoStampa>("esito");
+    QTest::addColumn<QString>("avviso");  // the warning, or none
+    QTest::newRow("printed") << EsitoStampa::Stampato << QString();
+    QTest::newRow("no printer") << EsitoStampa::NessunaStampante
+                                << "Nessuna stampante disponibile: il foglio non è stato stampato.";
+    QTest::newRow("failed") << EsitoStampa::NonRiuscita << "La stampa non è riuscita: controllare la stampante e riprovare.";
+}
+
+void TestFormStampa::esitoDellaStampa() {
+    // A sheet that did not reach the printer is said so, once per try; the sheet stays as it was.
+    QFETCH(EsitoStampa, esito);
+    QFETCH(QString, avviso);
+    Scheda s;
+    s.a.stampante.esito = esito;
+    s.scriviInFondo(QStringLiteral("nota"));
+    const QString prima = s.testo->testo();
+    for (int volta = 1; volta <= 2; ++volta) {
+        s.clic(QStringLiteral("btnCD"));
+        QCOMPARE(s.a.stampante.stampe.size(), volta);
+        QCOMPARE(Chiamate(s.a.dialoghi), avviso.isEmpty() ? QStringList() : QStringList(volta, QStringLiteral("avvisa")));
+    }
+    for (const auto& c : s.a.dialoghi.chiamate) {
+        QCOMPARE(c.testo, avviso);
+        QCOMPARE(c.titolo, kTitoloProgramma);
+    }
+    QCOMPARE(s.testo->testo(), prima);
+    QCOMPARE(s.a.registro().attivo()->objectName(), QStringLiteral("formStampa"));
 }
 
 void TestFormStampa::salvaNuovoFile() {
