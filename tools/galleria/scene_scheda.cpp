@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "galleria.h"
 
+#include "core/informazioni.h"
 #include "core/titoli.h"
+#include "ui/qtpiattaforma.h"
 
 #include <QAbstractButton>
 
@@ -33,5 +35,15 @@ void SceneScheda(Scene& scene) {
                                      QStringLiteral(" DUEMILAOTTOCENTOSESSANTASEI")},
                                     {QStringLiteral("OptionColonne(4)"), QStringLiteral("Option1(1)"),
                                      QStringLiteral("OptionCarattere(2)")});
+                     }});
+    // A print that did not reach the printer: the warning over the sheet, as the program shows it.
+    scene.push_back({QStringLiteral("formStampa-stampa-non-riuscita"), [numeri](Ambiente& a) {
+                         ApriScheda(a, kTitoloPalline, numeri, {});
+                         auto* box = NuovoMessaggio(&a.app.finestra, QMessageBox::Warning,
+                                                    QStringLiteral("La stampa non è riuscita: controllare la stampante e riprovare."),
+                                                    kTitoloProgramma, QMessageBox::Ok, QMessageBox::Ok)
+                                         .release();  // the window owns it
+                         box->show();
+                         box->move(a.app.finestra.mapToGlobal(a.app.finestra.rect().center() - box->rect().center()));
                      }});
 }
