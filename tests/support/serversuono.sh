@@ -37,14 +37,14 @@ avvia() {
       ;;
   esac
   local i
-  for i in $(seq 100); do
+  for i in $(seq 300); do
     if pactl info >/dev/null 2>&1; then break; fi
     sleep 0.1
   done
   if [ "$ABACO_SUONO_SERVER" = pipewire ]; then
     pactl load-module module-null-sink sink_name=abaco_prova rate=48000 channels=2 format=s16le >/dev/null
   fi
-  for i in $(seq 100); do
+  for i in $(seq 300); do
     if pactl list short sinks 2>/dev/null | grep -q abaco_prova && pactl set-default-sink abaco_prova 2>/dev/null &&
       pactl info 2>/dev/null | grep -q '^Default Sink: abaco_prova$'; then
       return 0
@@ -112,6 +112,13 @@ load-module module-null-sink sink_name=abaco_prova rate=48000 channels=2 format=
 set-default-sink abaco_prova
 EOF
 else
+  # Cycles of 2048 frames (43 ms) rather than PipeWire's few milliseconds: a test machine is busier
+  # than a desktop, and a missed cycle would drop out of the recording.
+  mkdir -p "$cartella/config/pipewire/pipewire.conf.d" "$cartella/config/pipewire/pipewire-pulse.conf.d"
+  printf 'context.properties = {\n  default.clock.quantum = 2048\n  default.clock.min-quantum = 2048\n}\n' \
+    >"$cartella/config/pipewire/pipewire.conf.d/abaco.conf"
+  printf 'pulse.properties = {\n  pulse.min.req = 2048/48000\n  pulse.min.quantum = 2048/48000\n}\n' \
+    >"$cartella/config/pipewire/pipewire-pulse.conf.d/abaco.conf"
   # WirePlumber wants a session bus: a private one.
   bus_pid=$(dbus-daemon --session --fork --address="unix:path=$cartella/bus" --print-pid)
   export DBUS_SESSION_BUS_ADDRESS=unix:path=$cartella/bus

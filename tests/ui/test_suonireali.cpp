@@ -194,7 +194,7 @@ QList<Udito> Analizza(const QByteArray& pcm, double inizioMs, double* guadagno) 
     const auto misuraInizio = [&](Udito& u, qsizetype primo, std::size_t da) {
         // The first window well inside the stretch: its level tells how far into the clip it began.
         for (std::size_t w = da; w < f.size(); ++w) {
-            if (f[w].inizio < primo + kFinestra / 2) continue;
+            if (f[w].inizio < primo + kFinestra / 2 || f[w].clip == -2) continue;
             if (f[w].clip != u.clip) break;
             u.livelloInizio = f[w].livello;
             u.msLivelloInizio = centro(w);
@@ -264,8 +264,9 @@ QList<Udito> Analizza(const QByteArray& pcm, double inizioMs, double* guadagno) 
     std::sort(guadagni.begin(), guadagni.end());
     *guadagno = guadagni.empty() ? 1.0 : guadagni[guadagni.size() / 2];
     for (Udito& u : uditi)
-        u.posizione = (u.livelloInizio / *guadagno - kInizio) / (kFine - kInizio) * kClip[u.clip].ms -
-                      (u.msLivelloInizio - u.inizio);
+        u.posizione = u.livelloInizio > 0 ? (u.livelloInizio / *guadagno - kInizio) / (kFine - kInizio) * kClip[u.clip].ms -
+                                                (u.msLivelloInizio - u.inizio)
+                                          : std::numeric_limits<double>::quiet_NaN();
     return uditi;
 }
 
@@ -343,7 +344,9 @@ Confronto Confronta(const QString& prova, const QList<Suonata>& suonate, const Q
         const double udita = u.fine - u.inizio;
         std::printf("  %-5lld %-7s %9.0f %9.1f %9.1f %9s %9.1f\n", static_cast<long long>(i + 1), kClip[s.clip].nome, s.ms,
                     u.inizio - s.ms, udita, interrotta ? "next" : qPrintable(QString::number(lunghezza)), u.posizione);
-        if (std::abs(u.posizione) > kTolleranzaMs)
+        if (std::isnan(u.posizione))
+            r.difetti << dove + QStringLiteral(": too broken at its start to tell where it began");
+        else if (std::abs(u.posizione) > kTolleranzaMs)
             r.difetti << dove + QStringLiteral(": began %1 ms into the clip").arg(u.posizione, 0, 'f', 1);
         if (!interrotta) {
             if (std::abs(udita - lunghezza) > kTolleranzaMs)
