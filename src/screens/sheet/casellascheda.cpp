@@ -78,7 +78,8 @@ QString CasellaScheda::adatta(const QString& testo, int spazio) {
 void CasellaScheda::keyPressEvent(QKeyEvent* evento) {
     const bool invio = evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter;
     const QString t = evento->text();
-    const bool scrive = invio || (!t.isEmpty() && t.at(0).isPrint());
+    // A tab is written too (the Tab key itself moves the focus, but its character can come alone).
+    const bool scrive = invio || (!t.isEmpty() && (t.at(0).isPrint() || t.at(0) == QLatin1Char('\t')));
     if (scrive) {
         if ((invio ? 2 : Costo(t)) > spazio()) {
             evento->accept();  // the box is full: the key is swallowed

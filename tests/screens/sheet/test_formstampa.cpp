@@ -425,9 +425,9 @@ void TestFormStampa::limiteDelTesto() {
     QCOMPARE(s.testo->testo().size(), 64000);
     QVERIFY(s.testo->testo().startsWith(kTestata + QStringLiteral("        aaaa")));
 
-    // A full box takes no key, no line end, no paste.
+    // A full box takes no key, no tab, no line end, no paste.
     const QString pieno = s.testo->testo();
-    s.scriviInFondo(QStringLiteral("x"));
+    s.scriviInFondo(QStringLiteral("x\t"));
     QTest::keyClick(s.testo, Qt::Key_Return);
     QTest::keyClick(s.testo, Qt::Key_Return, Qt::ShiftModifier);
     QGuiApplication::clipboard()->setText(QStringLiteral("yz"));
