@@ -22,14 +22,15 @@ constexpr quint16 kPcm = 1;
 constexpr quint16 kVirgolaMobile = 3;
 constexpr quint16 kEstensibile = 0xFFFE;
 
-// The sample type of a "fmt " chunk, or nothing for an encoding the server is not given.
-std::optional<ClipAudio::Campione> Campione(const QByteArray& formato) {
-    quint16 codifica = Leggi16(formato.constData());
-    const quint16 bit = Leggi16(formato.constData() + 14);
+// The sample type of a "fmt " chunk of n bytes (at least 16), or nothing for an encoding the
+// server is not given.
+std::optional<ClipAudio::Campione> Campione(const char* formato, qint64 n) {
+    quint16 codifica = Leggi16(formato);
+    const quint16 bit = Leggi16(formato + 14);
     // The extensible header names the real encoding in the first two bytes of its subformat.
     if (codifica == kEstensibile) {
-        if (formato.size() < 40) return std::nullopt;
-        codifica = Leggi16(formato.constData() + 24);
+        if (n < 40) return std::nullopt;
+        codifica = Leggi16(formato + 24);
     }
     if (codifica == kPcm) {
         switch (bit) {
@@ -62,21 +63,21 @@ std::optional<ClipAudio> DecodificaWav(const QByteArray& file) {
     std::optional<ClipAudio> clip;
     for (qsizetype pos = 12; pos + 8 <= file.size();) {
         const char* testa = file.constData() + pos;
+        const char* corpo = testa + 8;
         const qint64 lunghezza = Leggi32(testa + 4);
         if (pos + 8 + lunghezza > file.size()) return std::nullopt;
-        const QByteArray corpo = file.mid(pos + 8, static_cast<qsizetype>(lunghezza));
         if (std::memcmp(testa, "fmt ", 4) == 0) {
-            if (corpo.size() < 16) return std::nullopt;
-            const std::optional<ClipAudio::Campione> campione = Campione(corpo);
-            const quint16 canali = Leggi16(corpo.constData() + 2);
-            const quint32 frequenza = Leggi32(corpo.constData() + 4);
+            if (lunghezza < 16) return std::nullopt;
+            const std::optional<ClipAudio::Campione> campione = Campione(corpo, lunghezza);
+            const quint16 canali = Leggi16(corpo + 2);
+            const quint32 frequenza = Leggi32(corpo + 4);
             if (!campione || canali < 1 || canali > 8 || frequenza < 1000 || frequenza > 384000) return std::nullopt;
             clip = ClipAudio{*campione, static_cast<int>(frequenza), canali, {}};
             // The block size must be the frame the samples make, or the frames would be read askew.
-            if (Leggi16(corpo.constData() + 12) != clip->byteFrame()) return std::nullopt;
+            if (Leggi16(corpo + 12) != clip->byteFrame()) return std::nullopt;
         } else if (std::memcmp(testa, "data", 4) == 0) {
-            if (!clip || corpo.isEmpty() || corpo.size() % clip->byteFrame() != 0) return std::nullopt;
-            clip->dati = corpo;
+            if (!clip || lunghezza == 0 || lunghezza % clip->byteFrame() != 0) return std::nullopt;
+            clip->dati = file.mid(pos + 8, static_cast<qsizetype>(lunghezza));
             return clip;
         }
         pos += 8 + static_cast<qsizetype>(lunghezza) + (lunghezza & 1);
