@@ -38,7 +38,7 @@ struct ClipProva {
 const ClipProva kClip[] = {{"si1.wav", 500, 300}, {"si2.wav", 800, 450}, {"si3.wav", 1100, 600}, {"no.wav", 1400, 750}};
 constexpr int kNumeroClip = 4;
 // The level rises from kInizio to kFine over every clip.
-constexpr double kInizio = 0.05;
+constexpr double kInizio = 0.02;
 constexpr double kFine = 0.8;
 // How far what is heard may be from what was asked.
 constexpr double kTolleranzaMs = 20;
@@ -137,7 +137,7 @@ QList<Udito> Analizza(const QByteArray& pcm, double inizioMs, double* guadagno) 
                             32768.0;
     constexpr int kFinestra = 441;  // 10 ms
     constexpr int kPasso = 110;     // 2.5 ms
-    constexpr double kSilenzio = 0.02;
+    constexpr double kSilenzio = 0.008;
     struct Finestra {
         qsizetype inizio;
         double livello;  // amplitude of the tone
