@@ -44,11 +44,21 @@ AnelloFuoco::AnelloFuoco(QWidget* sopra) : QWidget(sopra) {
     setGeometry(QRect());
 }
 
+namespace {
+
+// Near 3 pixels at 96 dpi, never thinner than 2, growing with the screen like everything on it.
+int Spessore(double scala) { return std::max(2, TwipsInPixel(40, scala)); }
+// The gap between the control and the ring.
+int Distacco(double scala) { return std::max(1, TwipsInPixel(15, scala)); }
+
+}  // namespace
+
+int SporgenzaAnello(double scala) { return Spessore(scala) + Distacco(scala); }
+
 void AnelloFuoco::segui(QWidget* controllo, double scala, const QColor& colore) {
     seguito_ = controllo;
-    // Near 3 pixels at 96 dpi, never thinner than 2, growing with the screen like everything on it.
-    spessore_ = std::max(2, TwipsInPixel(40, scala));
-    distacco_ = std::max(1, TwipsInPixel(15, scala));
+    spessore_ = Spessore(scala);
+    distacco_ = Distacco(scala);
     colore_ = colore;
     aggiorna();
 }

@@ -14,6 +14,9 @@ class QAbstractButton;
 // moved the focus here never presses this button too.
 void PremeConInvio(QAbstractButton* bottone);
 
+// How far the ring reaches out of the control it goes round, in pixels, at a screen's scale.
+int SporgenzaAnello(double scala);
+
 // A ring around the control with the focus, drawn over its neighbours in a colour that stands
 // out on the screen's background. It takes no mouse and no keys.
 class AnelloFuoco : public QWidget {

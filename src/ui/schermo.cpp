@@ -95,6 +95,8 @@ QMenuBar* Schermo::barraMenu() {
         menu_->setNativeMenuBar(false);
         menu_->installEventFilter(this);
         coloraBarra();
+        // Its items fit the window by their letters' size (adattaMenu): it never widens the window.
+        menu_->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Fixed);
         colonna_->insertWidget(0, menu_);
         aggiorna();
     }
@@ -140,7 +142,30 @@ void Schermo::posiziona(QWidget* controllo, const QRect& twips) {
     Collocazione& p = collocazione(controllo);
     p.twips = twips;
     if (controllo->accessibleDescription().isEmpty()) controllo->setAccessibleDescription(controllo->objectName());
+    // A control moved beyond the content on view moves everything: the content is centred anew.
+    if (isVisible() && sullaTela(controllo, p) && contenutoTwips() != contenuto_) {
+        aggiorna();
+        return;
+    }
     applica(controllo, p);
+}
+
+void Schermo::copri(QWidget* controllo) {
+    Collocazione& p = collocazione(controllo);
+    p.copre = true;
+    if (controllo->accessibleDescription().isEmpty()) controllo->setAccessibleDescription(controllo->objectName());
+    applica(controllo, p);
+}
+
+bool Schermo::sullaTela(QWidget* controllo, const Collocazione& posto) const {
+    return !posto.copre && !posto.twips.isNull() && controllo->parentWidget() == tela_;
+}
+
+QRect Schermo::contenutoTwips() const {
+    QRect r;
+    for (auto it = posti_.cbegin(); it != posti_.cend(); ++it)
+        if (sullaTela(it.key(), it.value())) r |= it->twips;
+    return r.isEmpty() ? QRect(QPoint(0, 0), area_) : r;
 }
 
 void Schermo::impostaCarattere(QWidget* controllo, const Carattere& carattere) {
@@ -158,7 +183,13 @@ void Schermo::impostaFigura(QWidget* controllo, const QString& risorsa) {
 }
 
 void Schermo::applica(QWidget* controllo, Collocazione& posto) {
-    if (!posto.twips.isNull()) controllo->setGeometry(TwipsInPixel(posto.twips, scala_));
+    if (posto.copre)
+        controllo->setGeometry(QRect(QPoint(0, 0), tela_->size()));
+    else if (sullaTela(controllo, posto))
+        controllo->setGeometry(
+            TwipsInPixel(posto.twips.translated(-contenuto_.topLeft()), scala_).translated(margine_, margine_));
+    else if (!posto.twips.isNull())
+        controllo->setGeometry(TwipsInPixel(posto.twips, scala_));
     if (posto.haCarattere) controllo->setFont(FontScalato(posto.carattere, scala_));
     // Pictures are drawn when the screen shows, at its final scale, and again only if that changes.
     if (posto.figura.isEmpty() || !isVisible()) return;
@@ -188,15 +219,30 @@ void Schermo::applica(QWidget* controllo, Collocazione& posto) {
 
 void Schermo::aggiorna() {
     if (!zona_) return;
-    scala_ = ScalaPerArea(area_, zona_->size());
-    const QSize dim(TwipsInPixel(area_.width(), scala_), TwipsInPixel(area_.height(), scala_));
-    tela_->setGeometry((zona_->width() - dim.width()) / 2, (zona_->height() - dim.height()) / 2, dim.width(),
-                       dim.height());
-    if (menu_) {
-        // Menus open as windows of their own, which take no font from the bar.
-        menu_->setFont(CarattereDiSistema(scala_));
-        for (QMenu* m : menu_->findChildren<QMenu*>()) m->setFont(CarattereDiSistema(scala_));
+    contenuto_ = contenutoTwips();
+    // The menu bar's letters grow with the scale, and the bar with them: the scale is found again
+    // with the bar at its new height, until the two agree.
+    for (int giro = 0; giro < 3; ++giro) {
+        const int sopra = zona_->y();
+        // Centred on the window, not on the room under the menu bar, so as much is kept clear
+        // below the content as the bar takes above it.
+        const QSize libero = QSize(zona_->width(), height() - 2 * sopra).expandedTo(QSize(1, 1));
+        // Round the content, room for the focus ring of a control at its edge and a little air
+        // beyond it; both are a little thinner on the smaller canvas this leaves, so they fit.
+        const double prima = ScalaPerArea(contenuto_.size(), libero);
+        margine_ = SporgenzaAnello(prima) + TwipsInPixel(60, prima);
+        scala_ = ScalaPerArea(contenuto_.size(),
+                              (libero - QSize(2 * margine_, 2 * margine_)).expandedTo(QSize(1, 1)));
+        if (!menu_) break;
+        adattaMenu();
+        colonna_->activate();
+        if (zona_->y() == sopra) break;
     }
+    const QSize dim(TwipsInPixel(contenuto_.width(), scala_) + 2 * margine_,
+                    TwipsInPixel(contenuto_.height(), scala_) + 2 * margine_);
+    // A pixel of rounding never takes the canvas under the menu bar.
+    tela_->setGeometry((zona_->width() - dim.width()) / 2, std::max(0, (height() - dim.height()) / 2 - zona_->y()),
+                       dim.width(), dim.height());
     for (auto it = posti_.begin(); it != posti_.end(); ++it) applica(it.key(), it.value());
     aggiornaAnello();
 }
@@ -220,6 +266,20 @@ bool Schermo::eventFilter(QObject* oggetto, QEvent* evento) {
             FuocoAlSicuro();
     }
     return QWidget::eventFilter(oggetto, evento);
+}
+
+void Schermo::adattaMenu() {
+    // Menus open as windows of their own, which take no font from the bar.
+    for (QMenu* m : menu_->findChildren<QMenu*>()) m->setFont(CarattereDiSistema(scala_));
+    // The bar's letters grow with the screen, but never so far that the bar runs past the window:
+    // the items at its end would hide behind an extension button.
+    double s = scala_;
+    for (int i = 0; i < 4; ++i) {
+        menu_->setFont(CarattereDiSistema(s));
+        const int largo = menu_->sizeHint().width();
+        if (largo <= width()) break;
+        s *= 0.98 * width() / largo;
+    }
 }
 
 void Schermo::aggiornaAnello() {

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// A full-window screen of the program. Its controls live on a canvas the size of the design area,
-// placed in twips; the canvas is scaled uniformly to the window and centred, fonts included.
+// A full-window screen of the program. Its controls live on a canvas, placed in twips. The canvas
+// holds what the screen can show, not its design area: it is scaled uniformly, fonts included, as
+// large as the window allows, and centred on the window.
 
 #include "ui/scala.h"
 
@@ -49,7 +50,11 @@ public:
     QWidget* tela() const { return tela_; }
     QMenuBar* barraMenu();  // made on first use, at the top of the screen
     double scala() const { return scala_; }
-    QSize areaTwips() const { return area_; }
+
+    // The box of everything the screen can show, in twips: every control placed on the canvas,
+    // shown or hidden (an answer box that opens later, "avanti"), never its design area, so
+    // nothing moves when a control appears. A screen with nothing placed has its design area.
+    QRect contenutoTwips() const;
 
     void impostaSfondo(const QColor& colore);
     QColor sfondo() const;
@@ -57,6 +62,9 @@ public:
     // Places a control at a twip rectangle relative to its parent (the canvas or a frame on it);
     // placing it again moves it. The object name becomes its accessible description.
     void posiziona(QWidget* controllo, const QRect& twips);
+    // Lays a control of the canvas over the whole of it, whatever the screen's content: a frame
+    // that hides the exercise while it is open. It never widens the content itself.
+    void copri(QWidget* controllo);
     void impostaCarattere(QWidget* controllo, const Carattere& carattere);
     // A picture drawn at the control's scaled size (buttons and picture labels).
     void impostaFigura(QWidget* controllo, const QString& risorsa);
@@ -92,6 +100,7 @@ protected:
 private:
     struct Collocazione {
         QRect twips;
+        bool copre = false;  // over the whole canvas
         bool haCarattere = false;
         Carattere carattere;
         QString figura;
@@ -99,13 +108,17 @@ private:
     };
     Collocazione& collocazione(QWidget* controllo);
     void aggiorna();
+    void adattaMenu();
     void applica(QWidget* controllo, Collocazione& posto);
+    bool sullaTela(QWidget* controllo, const Collocazione& posto) const;
     void aggiornaAnello();
     void fuocoCambiato(QWidget* prima, QWidget* ora);
     void coloraBarra();
 
     QSize area_;
     double scala_ = 1.0;
+    QRect contenuto_;  // the content box the controls were last placed by, in twips
+    int margine_ = 0;  // pixels around the content on the canvas, room for the focus ring
     QVBoxLayout* colonna_ = nullptr;
     QWidget* zona_ = nullptr;  // everything below the menu bar
     QWidget* tela_ = nullptr;

@@ -43,20 +43,32 @@ void TestScala::scalaUniformeECentrata() {
 }
 
 void TestScala::tuttoScalaInsieme() {
+    // Two labels far from the design area's corners: what is placed is scaled and centred, not
+    // the design area, which only a screen with nothing on it keeps.
+    QCOMPARE(Schermo(QStringLiteral("Vuoto"), QSize(9600, 7200)).contenutoTwips(), QRect(0, 0, 9600, 7200));
     Schermo s(QStringLiteral("Prova"), QSize(9600, 7200));
-    auto* l = s.creaEtichetta(QStringLiteral("Etichetta"), QStringLiteral("Esatti"), QRect(1500, 1500, 1500, 300),
-                              {QStringLiteral("Arial"), 12, true});
+    const Carattere arial{QStringLiteral("Arial"), 12, true};
+    auto* a = s.creaEtichetta(QStringLiteral("A"), QStringLiteral("Esatti"), QRect(1500, 1500, 1500, 300), arial);
+    auto* b = s.creaEtichetta(QStringLiteral("B"), QStringLiteral("Errati"), QRect(4500, 3000, 1500, 300), arial);
+    QCOMPARE(s.contenutoTwips(), QRect(1500, 1500, 4500, 1800));
+    QCOMPARE(a->accessibleDescription(), QStringLiteral("A"));
     s.resize(1920, 1080);
     s.show();
     QVERIFY(QTest::qWaitForWindowExposed(&s));
-    // The canvas is 1440 x 1080, centred; the label and its font grow by the same 2.25.
-    QCOMPARE(s.tela()->geometry(), QRect(240, 0, 1440, 1080));
-    QCOMPARE(l->geometry(), QRect(225, 225, 225, 45));
-    QCOMPARE(l->font().pixelSize(), 36);  // 12 pt = 16 px at 96 dpi
-    QCOMPARE(l->accessibleDescription(), QStringLiteral("Etichetta"));
-    s.resize(640, 480);
-    QCOMPARE(l->geometry(), QRect(100, 100, 100, 20));
-    QCOMPARE(l->font().pixelSize(), 16);
+    for (const QSize finestra : {QSize(1920, 1080), QSize(640, 480), QSize(800, 1200)}) {
+        s.resize(finestra);
+        const double k = s.scala();
+        // Boxes, gaps and letters grow by the one factor: 12 pt is 16 px at 96 dpi.
+        QCOMPARE(a->size(), QSize(TwipsInPixel(1500, k), TwipsInPixel(300, k)));
+        QCOMPARE(b->geometry().topLeft() - a->geometry().topLeft(), QPoint(TwipsInPixel(3000, k), TwipsInPixel(1500, k)));
+        QCOMPARE(a->font().pixelSize(), int(std::lround(16 * k)));
+        // As large as the window allows along one side, and centred on it.
+        const QRect insieme = QRect(a->mapTo(&s, QPoint()), a->size()) | QRect(b->mapTo(&s, QPoint()), b->size());
+        QVERIFY(insieme.width() > 0.9 * finestra.width() || insieme.height() > 0.9 * finestra.height());
+        QVERIFY(s.rect().contains(insieme));
+        QVERIFY(std::abs(insieme.center().x() - s.rect().center().x()) <= 1);
+        QVERIFY(std::abs(insieme.center().y() - s.rect().center().y()) <= 1);
+    }
 }
 
 void TestScala::fontSostituiti() {

@@ -143,14 +143,12 @@ void SchermoEsercizio::creaMenu() {
 }
 
 void SchermoEsercizio::creaCorniceMassimo() {
-    // The frame is as large as the layout has it, but never beyond the screen's design area.
-    const QSize twips(std::min(11355, riga_.area.width()), std::min(7890, riga_.area.height()));
+    // The frame covers the whole exercise while it is open, its options at its top left.
     corniceMassimo_ = new QGroupBox(QStringLiteral("Scegli il numero massimo entro il quale lavorare"), tela());
     corniceMassimo_->setObjectName(QStringLiteral("CorniceNumeroMassimo"));
-    corniceMassimo_->setProperty("twips", twips);
     corniceMassimo_->setAutoFillBackground(true);
     impostaCarattere(corniceMassimo_, Arial(14.25));
-    posiziona(corniceMassimo_, QRect(QPoint(0, 0), twips));
+    copri(corniceMassimo_);
     corniceMassimo_->hide();
     opzioniMassimo_ = new QButtonGroup(this);
     for (int i = 0; i < 9; ++i) {
@@ -183,7 +181,6 @@ void SchermoEsercizio::creaCorniceMassimo() {
 }
 
 void SchermoEsercizio::apriCornice() {
-    posiziona(corniceMassimo_, QRect(QPoint(0, 0), corniceMassimo_->property("twips").toSize()));
     corniceMassimo_->show();
     corniceMassimo_->raise();
     fuocoNellaCornice();

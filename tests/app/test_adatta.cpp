@@ -1,0 +1,151 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Every screen fits the window whole and centred, at every shape of screen: each control it can
+// show (the hidden ones too), the drawn rods, the focus ring round each control, the options of
+// the maximum frame; and nothing moves when a hidden control appears.
+
+#include "guida.h"
+
+#include "ui/fuoco.h"
+
+#include <QMenuBar>
+
+using namespace guida;
+
+namespace {
+
+struct Via {
+    const char* schermo;
+    const char* bottone;  // on the menu; nullptr for the screens reached otherwise
+};
+
+const Via kSchermi[] = {
+    {"FormAvvio", nullptr},       {"FormMenu", nullptr},         {"formStampa", nullptr},
+    {"Form4", "Command14"},       {"Form5", "Command15"},        {"Form6", "Command16"},
+    {"Form99a", "Command6"},      {"Form99b1", "Command5"},      {"Form99b", "Command35"},
+    {"Form99c1", "Command8"},     {"Form99c", "Command20"},      {"Form99d1", "Command9"},
+    {"Form99d", "Command25"},     {"Form999a", "Command2"},      {"Form999b1", "Command3"},
+    {"Form999b", "Command10"},    {"Form999c", "Command4"},      {"Form999d", "Command7"},
+    {"F9999a", "Command13"},      {"F9999c", "Command12"},       {"F9999b", "Command11"},
+};
+
+// A small laptop, 5:4, the common wide laptops, 16:10, full HD, 21:9 and 4K.
+const QSize kDimensioni[] = {{1024, 768}, {1280, 1024}, {1366, 768}, {1280, 800},
+                             {1920, 1080}, {2560, 1080}, {3840, 2160}};
+
+QRect NellaFinestra(Ambiente& a, const QWidget* w) {
+    return QRect(w->mapTo(&a.app.finestra, QPoint(0, 0)), w->size());
+}
+
+QString Descrivi(const QWidget* w, const QRect& r) {
+    return QStringLiteral("%1 at %2,%3 %4x%5")
+        .arg(w->objectName())
+        .arg(r.x())
+        .arg(r.y())
+        .arg(r.width())
+        .arg(r.height());
+}
+
+bool Copre(const Schermo* s, const QWidget* w) { return w->geometry() == s->tela()->rect(); }
+
+}  // namespace
+
+class TestAdatta : public QObject {
+    Q_OBJECT
+private slots:
+    void tuttoCentratoNellaFinestra_data();
+    void tuttoCentratoNellaFinestra();
+};
+
+void TestAdatta::tuttoCentratoNellaFinestra_data() {
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<QString>("bottone");
+    QTest::addColumn<QSize>("dimensione");
+    for (const Via& v : kSchermi)
+        for (const QSize d : kDimensioni)
+            QTest::addRow("%s %dx%d", v.schermo, d.width(), d.height())
+                << QString::fromLatin1(v.schermo) << QString::fromLatin1(v.bottone) << d;
+}
+
+void TestAdatta::tuttoCentratoNellaFinestra() {
+    QFETCH(QString, schermo);
+    QFETCH(QString, bottone);
+    QFETCH(QSize, dimensione);
+    // A window opened at the small size, then resized as a user would stretch it or as a full
+    // screen gives it.
+    Ambiente a;
+    a.casuale.script({0.5, 0.5});
+    a.app.Main();
+    if (schermo != QLatin1String("FormAvvio")) Bottone(Attivo(a), QStringLiteral("BottoneAvvio"))->click();
+    if (!bottone.isEmpty()) Apri(a, bottone);
+    if (schermo == QLatin1String("formStampa")) Voce(Apri(a, QStringLiteral("Command6")), QStringLiteral("mnuStampa"))->trigger();
+    a.app.finestra.resize(dimensione);
+    QCoreApplication::processEvents();
+    Schermo* s = Attivo(a);
+    QCOMPARE(s->objectName(), schermo);
+    QCOMPARE(a.app.finestra.size(), dimensione);
+    const QRect finestra = a.app.finestra.rect();
+    // The menu bar across the top, every item on it in one row.
+    int sottoBarra = 0;
+    if (auto* barra = s->findChild<QMenuBar*>()) {
+        QVERIFY(finestra.contains(NellaFinestra(a, barra)));
+        sottoBarra = NellaFinestra(a, barra).bottom() + 1;
+        for (QAction* voce : barra->actions()) {
+            const QRect r = barra->actionGeometry(voce);
+            QVERIFY2(!r.isEmpty() && barra->rect().contains(r) && r.top() == barra->actionGeometry(barra->actions().first()).top(),
+                     qPrintable(voce->text()));
+        }
+    }
+
+    // Every control on the canvas, shown or not: its box in the window, and the box of them all
+    // centred on it.
+    const QList<QWidget*> controlli = s->tela()->findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
+    QVERIFY(controlli.size() >= 4);
+    QRect contenuto;
+    QHash<QWidget*, QRect> posti;
+    for (QWidget* w : controlli) {
+        const QRect r = NellaFinestra(a, w);
+        posti.insert(w, r);
+        QVERIFY2(finestra.contains(r), qPrintable(Descrivi(w, r)));
+        if (!Copre(s, w)) contenuto |= r;
+        QVERIFY2(r.top() >= sottoBarra, qPrintable(Descrivi(w, r)));
+    }
+    const QPointF scarto = QRectF(contenuto).center() - QRectF(finestra).center();
+    QVERIFY2(std::abs(scarto.x()) <= 0.01 * finestra.width() && std::abs(scarto.y()) <= 0.01 * finestra.height(),
+             qPrintable(QStringLiteral("content %1,%2 %3x%4 off centre by %5, %6")
+                            .arg(contenuto.x()).arg(contenuto.y()).arg(contenuto.width()).arg(contenuto.height())
+                            .arg(scarto.x()).arg(scarto.y())));
+    // Not a postage stamp in the middle: the content fills the window along one side or the other.
+    QVERIFY2(contenuto.width() >= 0.9 * finestra.width() || contenuto.height() >= 0.8 * finestra.height(),
+             qPrintable(QStringLiteral("content %1x%2").arg(contenuto.width()).arg(contenuto.height())));
+
+    // The ring round each control that takes the focus stays in the window too.
+    for (QWidget* w : s->tela()->findChildren<QWidget*>()) {
+        if (!w->isVisible() || !w->isEnabled() || !(w->focusPolicy() & Qt::TabFocus)) continue;
+        w->setFocus(Qt::TabFocusReason);
+        const AnelloFuoco* anello = s->anello();
+        QCOMPARE(anello->seguito(), w);
+        QVERIFY2(finestra.contains(NellaFinestra(a, anello)), qPrintable(Descrivi(w, NellaFinestra(a, anello))));
+    }
+
+    // The maximum frame: open, its options inside it and inside the window.
+    if (auto* massimo = s->findChild<QAction*>(QStringLiteral("mnuMassimo"))) {
+        massimo->trigger();
+        auto* cornice = Trova(s, QStringLiteral("CorniceNumeroMassimo"));
+        QVERIFY(cornice->isVisible());
+        for (int i = 0; i < 9; ++i) {
+            auto* o = Trova(cornice, QStringLiteral("OpzioneNumeroMassimo(%1)").arg(i));
+            QVERIFY2(cornice->rect().contains(o->geometry()), qPrintable(Descrivi(o, o->geometry())));
+            QVERIFY2(finestra.contains(NellaFinestra(a, o)), qPrintable(Descrivi(o, NellaFinestra(a, o))));
+        }
+        // Its title in one line across it.
+        QVERIFY(cornice->fontMetrics().horizontalAdvance(cornice->property("title").toString()) < cornice->width());
+    }
+
+    // Whatever appears later (an answer box, "avanti", a face) has its place already: nothing moves.
+    for (QWidget* w : controlli) w->show();
+    QCoreApplication::processEvents();
+    for (QWidget* w : controlli) QCOMPARE(NellaFinestra(a, w), posti.value(w));
+}
+
+QTEST_MAIN(TestAdatta)
+#include "test_adatta.moc"
