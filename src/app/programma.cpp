@@ -149,6 +149,9 @@ int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>
     abaco.Main();
     // The clips load once the first screen is up; the first answer is seconds away.
     QTimer::singleShot(200, &abaco.finestra, [&suoni] { suoni.precarica(); });
+    // The screens are prepared while the child reads the start screen, so that each then opens
+    // within a frame, the first time too.
+    QTimer::singleShot(300, &abaco.finestra, [&abaco] { abaco.registro.Prepara(); });
     if (pronto) pronto(abaco);
     return QApplication::exec();
 }

@@ -3,7 +3,12 @@
 
 #include "ui/schermo.h"
 
+#include <QImage>
 #include <QStackedWidget>
+#include <QTimer>
+
+#include <algorithm>
+#include <memory>
 
 RegistroSchermi::RegistroSchermi(QStackedWidget& pila, QObject* genitore) : QObject(genitore), pila_(pila) {}
 
@@ -44,4 +49,24 @@ void RegistroSchermi::Chiudi(const QString& nome) {
     schermo->hide();
     // The screen may be closing itself from one of its own handlers.
     schermo->deleteLater();
+}
+
+void RegistroSchermi::Prepara() {
+    daPreparare_ = fabbriche_.keys();
+    std::sort(daPreparare_.begin(), daPreparare_.end());
+    QTimer::singleShot(0, this, &RegistroSchermi::preparaProssimo);
+}
+
+void RegistroSchermi::preparaProssimo() {
+    while (!daPreparare_.isEmpty()) {
+        const QString nome = daPreparare_.takeFirst();
+        // An open screen is ready already, and a new one of it must not meet the open one.
+        if (aperti_.contains(nome)) continue;
+        const std::unique_ptr<Schermo> schermo((*fabbriche_.constFind(nome))());
+        schermo->prepara(pila_.size());
+        QImage immagine(pila_.size(), QImage::Format_RGB32);
+        schermo->render(&immagine);
+        break;
+    }
+    if (!daPreparare_.isEmpty()) QTimer::singleShot(0, this, &RegistroSchermi::preparaProssimo);
 }

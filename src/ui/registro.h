@@ -35,11 +35,20 @@ public:
     // The names of the screens shown so far, the most recent first (each once, closed or not).
     const QStringList& recenti() const { return recenti_; }
 
+    // Makes each screen that is not open once, unseen, lays it out at the window's size, draws it
+    // and drops it: its pictures, letters and button panels are then ready for its first real
+    // opening. One screen each turn of the event loop, so a click waits for one at most.
+    void Prepara();
+    bool preparando() const { return !daPreparare_.isEmpty(); }
+
 signals:
     void attivato(Schermo* schermo);
 
 private:
+    void preparaProssimo();
+
     QStackedWidget& pila_;
+    QStringList daPreparare_;
     QHash<QString, Fabbrica> fabbriche_;
     QHash<QString, QPointer<Schermo>> aperti_;
     QStringList recenti_;

@@ -5,12 +5,15 @@
 #include "ui/stile.h"
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QCache>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QSvgRenderer>
@@ -21,15 +24,38 @@
 
 namespace {
 
-QPixmap Disegna(const QString& risorsa, const QSize& dimensione) {
-    QPixmap pm(dimensione.isEmpty() ? QSize(1, 1) : dimensione);
+// Pictures drawn once at each size and kept, by the bytes they take: a screen opened again, or
+// another screen with the same button, takes its pictures from here instead of drawing them.
+QCache<QString, QIcon>& Figure() {
+    static QCache<QString, QIcon>* figure = [] {
+        auto* c = new QCache<QString, QIcon>(32 * 1024 * 1024);
+        // Dropped with the application, before the pixmaps would outlive it.
+        QObject::connect(qApp, &QObject::destroyed, [c] { delete c; });
+        return c;
+    }();
+    return *figure;
+}
+
+// The picture at a size in device pixels, as an icon that also holds its greyed form: Qt would
+// otherwise grey the picture of a disabled button afresh for every new button.
+QIcon Disegna(const QString& risorsa, const QSize& dimensione, const QWidget* controllo) {
+    const QSize d = dimensione.isEmpty() ? QSize(1, 1) : dimensione;
+    const QString chiave = QStringLiteral("%1@%2x%3").arg(risorsa).arg(d.width()).arg(d.height());
+    if (const QIcon* icona = Figure().object(chiave)) return *icona;
+    QPixmap pm(d);
     pm.fill(Qt::transparent);
     QSvgRenderer svg(risorsa);
     if (svg.isValid()) {
         QPainter p(&pm);
         svg.render(&p);
     }
-    return pm;
+    QIcon icona(pm);
+    // Greyed as Qt greys an icon, on the application's palette, not the screen's colour.
+    QStyleOption opzione;
+    opzione.palette = QGuiApplication::palette();
+    icona.addPixmap(controllo->style()->generatedIconPixmap(QIcon::Disabled, pm, &opzione), QIcon::Disabled);
+    Figure().insert(chiave, new QIcon(icona), 2 * d.width() * d.height() * 4);
+    return icona;
 }
 
 }  // namespace
@@ -142,8 +168,10 @@ void Schermo::posiziona(QWidget* controllo, const QRect& twips) {
     Collocazione& p = collocazione(controllo);
     p.twips = twips;
     if (controllo->accessibleDescription().isEmpty()) controllo->setAccessibleDescription(controllo->objectName());
+    // Placed for real once the screen is laid out at its size, never at a scale of its making.
+    if (!disposto_) return;
     // A control moved beyond the content on view moves everything: the content is centred anew.
-    if (isVisible() && sullaTela(controllo, p) && contenutoTwips() != contenuto_) {
+    if (sullaTela(controllo, p) && contenutoTwips() != contenuto_) {
         aggiorna();
         return;
     }
@@ -154,7 +182,7 @@ void Schermo::copri(QWidget* controllo) {
     Collocazione& p = collocazione(controllo);
     p.copre = true;
     if (controllo->accessibleDescription().isEmpty()) controllo->setAccessibleDescription(controllo->objectName());
-    applica(controllo, p);
+    if (disposto_) applica(controllo, p);
 }
 
 bool Schermo::sullaTela(QWidget* controllo, const Collocazione& posto) const {
@@ -172,14 +200,14 @@ void Schermo::impostaCarattere(QWidget* controllo, const Carattere& carattere) {
     Collocazione& p = collocazione(controllo);
     p.haCarattere = true;
     p.carattere = carattere;
-    controllo->setFont(FontScalato(carattere, scala_));
+    if (disposto_) controllo->setFont(FontScalato(carattere, scala_));
 }
 
 void Schermo::impostaFigura(QWidget* controllo, const QString& risorsa) {
     Collocazione& p = collocazione(controllo);
     p.figura = risorsa;
     p.disegnata = QSize();
-    applica(controllo, p);
+    if (disposto_) applica(controllo, p);
 }
 
 void Schermo::applica(QWidget* controllo, Collocazione& posto) {
@@ -191,8 +219,8 @@ void Schermo::applica(QWidget* controllo, Collocazione& posto) {
     else if (!posto.twips.isNull())
         controllo->setGeometry(TwipsInPixel(posto.twips, scala_));
     if (posto.haCarattere) controllo->setFont(FontScalato(posto.carattere, scala_));
-    // Pictures are drawn when the screen shows, at its final scale, and again only if that changes.
-    if (posto.figura.isEmpty() || !isVisible()) return;
+    // Pictures are drawn at the screen's final scale, and again only if that changes.
+    if (posto.figura.isEmpty()) return;
     const QSize dim = controllo->size();
     if (dim == posto.disegnata) return;
     posto.disegnata = dim;
@@ -205,20 +233,20 @@ void Schermo::applica(QWidget* controllo, Collocazione& posto) {
         const int lato = accanto ? std::max(8, dim.height() - 12)
                                  : std::max(8, std::min(dim.width() - 12, dim.height() - testo - 12));
         b->setIconSize(QSize(lato, lato));
-        b->setIcon(QIcon(Disegna(posto.figura, QSize(lato, lato) * devicePixelRatio())));
+        b->setIcon(Disegna(posto.figura, QSize(lato, lato) * devicePixelRatio(), b));
     } else if (auto* l = qobject_cast<QLabel*>(controllo)) {
-        QPixmap pm = Disegna(posto.figura, dim * devicePixelRatio());
+        QPixmap pm = Disegna(posto.figura, dim * devicePixelRatio(), l).pixmap(dim * devicePixelRatio(), 1.0);
         pm.setDevicePixelRatio(devicePixelRatio());
         l->setPixmap(pm);
     } else if (auto* pb = qobject_cast<QPushButton*>(controllo)) {
         const int lato = std::max(8, std::min(dim.width(), dim.height()) - 10);
         pb->setIconSize(QSize(lato, lato));
-        pb->setIcon(QIcon(Disegna(posto.figura, QSize(lato, lato) * devicePixelRatio())));
+        pb->setIcon(Disegna(posto.figura, QSize(lato, lato) * devicePixelRatio(), pb));
     }
 }
 
 void Schermo::aggiorna() {
-    if (!zona_) return;
+    if (!zona_ || !disposto_) return;
     contenuto_ = contenutoTwips();
     // The menu bar's letters grow with the scale, and the bar with them: the scale is found again
     // with the bar at its new height, until the two agree.
@@ -309,6 +337,14 @@ void Schermo::resizeEvent(QResizeEvent* evento) {
 
 void Schermo::showEvent(QShowEvent* evento) {
     QWidget::showEvent(evento);
+    disposto_ = true;
+    colonna_->activate();
+    aggiorna();
+}
+
+void Schermo::prepara(const QSize& dimensione) {
+    resize(dimensione);
+    disposto_ = true;
     colonna_->activate();
     aggiorna();
 }

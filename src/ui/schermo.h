@@ -91,6 +91,9 @@ public:
     // The ring that shows the control with the focus.
     const AnelloFuoco* anello() const { return anello_; }
 
+    // Lays the screen out at a size without showing it, as a page of a window that size would be.
+    void prepara(const QSize& dimensione);
+
 protected:
     void resizeEvent(QResizeEvent* evento) override;
     void showEvent(QShowEvent* evento) override;
@@ -119,6 +122,9 @@ private:
     double scala_ = 1.0;
     QRect contenuto_;  // the content box the controls were last placed by, in twips
     int margine_ = 0;  // pixels around the content on the canvas, room for the focus ring
+    // Laid out at its real size at least once: until then controls, fonts and pictures are only
+    // noted, so nothing is set twice, at a scale of 1 and then at the real one.
+    bool disposto_ = false;
     QVBoxLayout* colonna_ = nullptr;
     QWidget* zona_ = nullptr;  // everything below the menu bar
     QWidget* tela_ = nullptr;

@@ -6,10 +6,13 @@
 #include "ui/schermo.h"
 
 #include <QApplication>
+#include <QCache>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPainter>
 #include <QStyleFactory>
+#include <QStyleOptionButton>
 #include <QStyleOptionMenuItem>
 
 #include <algorithm>
@@ -41,6 +44,27 @@ bool Indicatore(QStyle::PixelMetric m) {
 }
 
 int Per(int valore, double scala) { return static_cast<int>(std::lround(valore * scala)); }
+
+// Qt's style keeps the panels it draws, but by the identity of the widget's palette, which is
+// new for every control of every screen: at each opening every button was drawn afresh, which
+// on a 4K screen takes longer than a frame. Here the key is what the panel looks like.
+QCache<QString, QPixmap>& Pannelli() {
+    static QCache<QString, QPixmap>* pannelli = [] {
+        auto* c = new QCache<QString, QPixmap>(16 * 1024 * 1024);
+        QObject::connect(qApp, &QObject::destroyed, [c] { delete c; });
+        return c;
+    }();
+    return *pannelli;
+}
+
+QString ChiavePannello(const QStyleOption& o, qreal dpr) {
+    QString chiave = QStringLiteral("%1 %2 %3x%4 %5").arg(uint(o.state)).arg(int(o.direction)).arg(o.rect.width())
+                         .arg(o.rect.height()).arg(dpr);
+    if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(&o)) chiave += QStringLiteral(" b%1").arg(uint(b->features));
+    for (int ruolo = 0; ruolo < QPalette::NColorRoles; ++ruolo)
+        chiave += QLatin1Char(' ') + QString::number(o.palette.color(QPalette::ColorRole(ruolo)).rgba(), 16);
+    return chiave;
+}
 
 }  // namespace
 
@@ -92,6 +116,38 @@ void StileScalato::drawControl(ControlElement elemento, const QStyleOption* opzi
         }
     }
     QProxyStyle::drawControl(elemento, opzione, painter, widget);
+}
+
+void StileScalato::drawPrimitive(PrimitiveElement elemento, const QStyleOption* opzione, QPainter* pittore,
+                                 const QWidget* widget) const {
+    if (elemento != PE_PanelButtonCommand || opzione->rect.isEmpty() || !pittore->device()) {
+        QProxyStyle::drawPrimitive(elemento, opzione, pittore, widget);
+        return;
+    }
+    const qreal dpr = pittore->device()->devicePixelRatio();
+    const QString chiave = ChiavePannello(*opzione, dpr);
+    if (const QPixmap* pannello = Pannelli().object(chiave)) {
+        pittore->drawPixmap(opzione->rect.topLeft(), *pannello);
+        return;
+    }
+    QPixmap pannello(opzione->rect.size() * dpr);
+    pannello.setDevicePixelRatio(dpr);
+    pannello.fill(Qt::transparent);
+    {
+        QPainter p(&pannello);
+        // The same option, moved to the pixmap's corner.
+        if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(opzione)) {
+            QStyleOptionButton copia = *b;
+            copia.rect.moveTo(0, 0);
+            QProxyStyle::drawPrimitive(elemento, &copia, &p, widget);
+        } else {
+            QStyleOption copia = *opzione;
+            copia.rect.moveTo(0, 0);
+            QProxyStyle::drawPrimitive(elemento, &copia, &p, widget);
+        }
+    }
+    pittore->drawPixmap(opzione->rect.topLeft(), pannello);
+    Pannelli().insert(chiave, new QPixmap(pannello), pannello.width() * pannello.height() * 4);
 }
 
 void InstallaStileScalato() {

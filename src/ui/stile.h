@@ -22,6 +22,9 @@ public:
     // F10, the arrows), not only while its menu is open or the mouse presses it.
     void drawControl(ControlElement elemento, const QStyleOption* opzione, QPainter* painter,
                      const QWidget* widget) const override;
+    // The panel of a command or tool button is drawn once for each look and size, and kept.
+    void drawPrimitive(PrimitiveElement elemento, const QStyleOption* opzione, QPainter* pittore,
+                       const QWidget* widget) const override;
 
     // The layout scale of the screen the widget is on, or of the screen on view for a dialog
     // over the window; 1 for anything else.

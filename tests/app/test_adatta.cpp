@@ -7,7 +7,10 @@
 
 #include "ui/fuoco.h"
 
+#include <QApplication>
+#include <QImage>
 #include <QMenuBar>
+#include <QToolButton>
 
 using namespace guida;
 
@@ -54,6 +57,7 @@ class TestAdatta : public QObject {
 private slots:
     void tuttoCentratoNellaFinestra_data();
     void tuttoCentratoNellaFinestra();
+    void prepararliNonCambiaNulla();
 };
 
 void TestAdatta::tuttoCentratoNellaFinestra_data() {
@@ -145,6 +149,55 @@ void TestAdatta::tuttoCentratoNellaFinestra() {
     for (QWidget* w : controlli) w->show();
     QCoreApplication::processEvents();
     for (QWidget* w : controlli) QCOMPARE(NellaFinestra(a, w), posti.value(w));
+}
+
+// Preparing the screens ahead, while the menu is on view, touches nothing a child could see or
+// that the program's rules rely on: no screen opens, no number is drawn, the state stays, and a
+// screen opened afterwards is laid out exactly as one opened without it.
+void TestAdatta::prepararliNonCambiaNulla() {
+    const auto posti = [](Ambiente& a) {
+        QStringList elenco;
+        // The focus ring aside: it follows the focus, which goes with the window's activation.
+        for (QWidget* w : Attivo(a)->findChildren<QWidget*>())
+            if (!qobject_cast<AnelloFuoco*>(w))
+                elenco << Descrivi(w, NellaFinestra(a, w)) + QStringLiteral(" %1").arg(w->font().pixelSize());
+        return elenco;
+    };
+    Ambiente senza(QSize(1920, 1080));
+    AlMenu(senza);
+    Apri(senza, QStringLiteral("Command4"));  // Form999c
+    const QStringList attesi = posti(senza);
+
+    Ambiente a(QSize(1920, 1080));
+    AlMenu(a);
+    const int estratti = a.casuale.estratti();
+    a.sessione().AggiungiEsercizio(QStringLiteral(" 7"));
+    a.registro().Prepara();
+    QVERIFY(a.registro().preparando());
+    QTRY_VERIFY(!a.registro().preparando());
+    QCOMPARE(Attivo(a)->objectName(), QStringLiteral("FormMenu"));
+    for (const Via& v : kSchermi)
+        QCOMPARE(a.registro().aperto(QString::fromLatin1(v.schermo)) != nullptr, qstrcmp(v.schermo, "FormMenu") == 0);
+    QCOMPARE(a.casuale.estratti(), estratti);
+    QCOMPARE(a.sessione().NumeroEsercizi, 1);
+    QCOMPARE(a.sessione().NumeroMassimo, 99);
+    QVERIFY(a.dialoghi.chiamate.isEmpty());
+    QVERIFY(a.suoni.riprodotti.isEmpty());
+    for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY2(!w->isVisible() || w == &a.app.finestra || w == &senza.app.finestra, qPrintable(w->objectName()));
+
+    Apri(a, QStringLiteral("Command4"));  // Form999c
+    QCOMPARE(posti(a), attesi);
+    // Its pictures were drawn ahead, on a screen of the design colour: a disabled button's is
+    // still plain grey, as Qt greys it, never tinted by the colour of the screen it was made on.
+    auto* avanti = Trova<QToolButton>(Attivo(a), QStringLiteral("BottoneAvanti"));
+    const QImage grigio = avanti->icon().pixmap(avanti->iconSize(), QIcon::Disabled).toImage();
+    int colorati = 0;
+    for (int y = 0; y < grigio.height(); ++y)
+        for (int x = 0; x < grigio.width(); ++x) {
+            const QColor c = grigio.pixelColor(x, y);
+            colorati += c.alpha() > 128 && std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 8;
+        }
+    QCOMPARE(colorati, 0);
 }
 
 QTEST_MAIN(TestAdatta)
