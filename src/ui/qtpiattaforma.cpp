@@ -10,7 +10,14 @@
 #include <QFileInfo>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLayout>
+#include <QListView>
 #include <QMessageBox>
+#include <QMimeDatabase>
+#include <QPainter>
+#include <QScreen>
+#include <QSplitter>
+#include <QSvgRenderer>
 #include <QTreeView>
 
 #include <chrono>
@@ -43,28 +50,109 @@ QMessageBox::StandardButton Chiedi(QWidget* finestra, QMessageBox::Icon icona, c
 
 }  // namespace
 
+namespace {
+
+// Qt's message box caps its width in pixels and breaks a longer text into lines, which on a 4K
+// screen, at its letters' size, puts even a short question on two. This one is as wide as its
+// longest line needs, within the window, and breaks only lines wider than that.
+class Messaggio : public QMessageBox {
+public:
+    using QMessageBox::QMessageBox;
+
+protected:
+    bool event(QEvent* evento) override {
+        const bool fatto = QMessageBox::event(evento);
+        switch (evento->type()) {
+            case QEvent::LayoutRequest:
+            case QEvent::FontChange:
+            case QEvent::StyleChange:
+                allarga();
+                break;
+            default:
+                break;
+        }
+        return fatto;
+    }
+
+    void showEvent(QShowEvent* evento) override {
+        QMessageBox::showEvent(evento);
+        allarga();
+    }
+
+private:
+    void allarga() {
+        auto* testo = findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        if (!testo || !layout()) return;
+        int riga = 0;
+        for (const QString& r : testo->text().split(QLatin1Char('\n')))
+            riga = std::max(riga, testo->fontMetrics().horizontalAdvance(r.trimmed()));
+        const QWidget* sopra = parentWidget() ? parentWidget()->window() : nullptr;
+        const int spazio = sopra ? sopra->width() * 9 / 10 : screen()->availableGeometry().width() * 9 / 10;
+        const int minimo = std::min(riga + 2, spazio / 2);
+        if (testo->minimumWidth() != minimo) testo->setMinimumWidth(minimo);
+        layout()->activate();
+        const int largo = std::min(layout()->totalMinimumSize().width(), spazio);
+        if (width() >= largo) return;
+        setFixedSize(largo, layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(largo)
+                                                          : layout()->totalMinimumSize().height());
+    }
+};
+
+// The program's own pictures for the four kinds of message, drawn at the box's icon size: the
+// style's are small bitmaps, blurred when stretched to a large screen's size.
+QString FiguraMessaggio(QMessageBox::Icon icona) {
+    switch (icona) {
+        case QMessageBox::Question: return QStringLiteral(":/pictures/messaggio_domanda.svg");
+        case QMessageBox::Warning: return QStringLiteral(":/pictures/messaggio_avviso.svg");
+        case QMessageBox::Critical: return QStringLiteral(":/pictures/messaggio_stop.svg");
+        case QMessageBox::Information: return QStringLiteral(":/pictures/messaggio_informazione.svg");
+        case QMessageBox::NoIcon: break;
+    }
+    return QString();
+}
+
+// Keeps the first column of a list as wide as the others leave room for.
+class AdattaNomi : public QObject {
+public:
+    AdattaNomi(QTreeView* elenco, int minimo) : QObject(elenco), elenco_(elenco), minimo_(minimo) {}
+
+protected:
+    bool eventFilter(QObject*, QEvent* evento) override {
+        if (evento->type() != QEvent::Resize && evento->type() != QEvent::Show) return false;
+        QHeaderView* colonne = elenco_->header();
+        int altre = 0;
+        for (int i = 1; i < colonne->count(); ++i) altre += colonne->sectionSize(i);
+        colonne->resizeSection(0, std::max(minimo_, elenco_->viewport()->width() - altre));
+        return false;
+    }
+
+private:
+    QTreeView* elenco_;
+    int minimo_;
+};
+
+}  // namespace
+
 std::unique_ptr<QMessageBox> NuovoMessaggio(QWidget* finestra, QMessageBox::Icon icona, const QString& testo,
                                             const QString& titolo, QMessageBox::StandardButtons bottoni,
                                             QMessageBox::StandardButton predefinito) {
     const double scala = StileScalato::Scala(finestra);
-    auto box = std::make_unique<QMessageBox>(icona, titolo, testo, bottoni, finestra);
+    std::unique_ptr<QMessageBox> box = std::make_unique<Messaggio>(icona, titolo, testo, bottoni, finestra);
     box->setDefaultButton(predefinito);
     // A dialog is a window of its own and takes no font from the screens: it gets theirs.
     box->setFont(CarattereDiSistema(scala));
-    // Qt's icons may come at one small size only: drawn up to the scaled icon size.
-    if (auto* figura = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))) {
-        const QStyle::StandardPixmap tipo = icona == QMessageBox::Question      ? QStyle::SP_MessageBoxQuestion
-                                            : icona == QMessageBox::Warning     ? QStyle::SP_MessageBoxWarning
-                                            : icona == QMessageBox::Critical    ? QStyle::SP_MessageBoxCritical
-                                                                                : QStyle::SP_MessageBoxInformation;
+    auto* figura = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
+    QSvgRenderer svg(FiguraMessaggio(icona));
+    if (figura && svg.isValid()) {
         const int lato = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box.get());
         const qreal dpr = box->devicePixelRatio();
-        QPixmap pm = box->style()->standardIcon(tipo, nullptr, box.get()).pixmap(QSize(lato, lato), dpr);
-        if (!pm.isNull() && pm.width() < lato * dpr) {
-            pm = pm.scaled(QSize(lato, lato) * dpr, Qt::KeepAspectRatio, Qt::SmoothTransformation);
-            pm.setDevicePixelRatio(dpr);
-        }
-        if (!pm.isNull()) figura->setPixmap(pm);
+        QPixmap pm(QSize(lato, lato) * dpr);
+        pm.fill(Qt::transparent);
+        QPainter p(&pm);
+        svg.render(&p);
+        p.end();
+        pm.setDevicePixelRatio(dpr);
+        figura->setPixmap(pm);
     }
     return box;
 }
@@ -81,15 +169,52 @@ std::unique_ptr<QFileDialog> NuovoDialogoSalva(QWidget* finestra, const QString&
     const double scala = StileScalato::Scala(finestra);
     const QFont carattere = CarattereDiSistema(scala);
     dialogo->setFont(carattere);
-    // Qt sized the list's columns for the letters it had when it made them: again for these.
-    if (auto* elenco = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"))) {
-        QHeaderView* colonne = elenco->header();
-        colonne->resizeSection(0, QFontMetrics(carattere).horizontalAdvance(QString(26, QLatin1Char('w'))));
-        for (int i = 1; i < colonne->count(); ++i) colonne->resizeSection(i, colonne->sectionSizeHint(i));
-    }
     // As large beside the screen as it would be on a small one: 560 x 320 pixels at 96 dpi.
     const QSize voluta(static_cast<int>(std::lround(560 * scala)), static_cast<int>(std::lround(320 * scala)));
     dialogo->resize(voluta.expandedTo(dialogo->minimumSizeHint()));
+    auto* elenco = dialogo->findChild<QTreeView*>(QStringLiteral("treeView"));
+    if (!elenco) return dialogo;
+
+    // Qt sized the list's columns for the letters it had when it made them, and by their headings
+    // alone: here each is as wide as what it holds, so no size, type or date comes cut short.
+    const QFontMetrics fm(carattere);
+    const QLocale sistema = QLocale::system();
+    const auto largo = [&fm](const QStringList& testi) {
+        int l = 0;
+        for (const QString& t : testi) l = std::max(l, fm.horizontalAdvance(t));
+        return l + 2 * fm.averageCharWidth();
+    };
+    QHeaderView* colonne = elenco->header();
+    const int contenuti[] = {
+        // the name: room for a name of some length, the rest of the width once the dialog is sized
+        fm.averageCharWidth() * 28,
+        largo({sistema.formattedDataSize(1023), sistema.formattedDataSize(1023 * 1024 - 1),
+               sistema.formattedDataSize(1023LL * 1024 * 1024)}),
+        largo({QMimeDatabase().mimeTypeForName(QStringLiteral("text/plain")).comment(),
+               QCoreApplication::translate("QAbstractFileIconProvider", "Folder", "All other platforms")}),
+        largo({sistema.toString(QDateTime(QDate(2026, 12, 28), QTime(23, 59, 59)), QLocale::ShortFormat)}),
+    };
+    int tutte = 0;
+    for (int i = 0; i < colonne->count() && i < 4; ++i) {
+        colonne->resizeSection(i, std::max(colonne->sectionSizeHint(i), contenuti[i]));
+        tutte += colonne->sectionSize(i);
+    }
+    // The places on the left as wide as their names, so "Computer" is not cut either.
+    auto* luoghi = dialogo->findChild<QListView*>(QStringLiteral("sidebar"));
+    auto* divisore = dialogo->findChild<QSplitter*>(QStringLiteral("splitter"));
+    if (!luoghi || !divisore) return dialogo;
+    const int sinistra = std::max(luoghi->sizeHintForColumn(0) + 2 * fm.averageCharWidth(), luoghi->width());
+    // Wider than asked when the columns need it (with room for a scroll bar), but never wider than
+    // the window it stands over.
+    const QMargins margini = dialogo->layout()->contentsMargins();
+    const int cornice = 2 * elenco->frameWidth() + elenco->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, elenco);
+    const int voluto = margini.left() + margini.right() + sinistra + divisore->handleWidth() + cornice + tutte;
+    const int massimo = finestra ? finestra->window()->width() * 19 / 20 : voluto;
+    dialogo->resize(std::clamp(voluto, dialogo->width(), std::max(dialogo->width(), massimo)), dialogo->height());
+    divisore->setSizes({sinistra, voluto});
+    // The names take what the other columns leave, whatever the list's width comes to be; on a
+    // small window they give way, down to a short name, so the other columns still show.
+    elenco->installEventFilter(new AdattaNomi(elenco, fm.averageCharWidth() * 16));
     return dialogo;
 }
 

@@ -11,9 +11,13 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QStyleOptionHeader>
 #include <QStyleOptionMenuItem>
+#include <QStyleOptionSlider>
 
 #include <algorithm>
 #include <cmath>
@@ -21,7 +25,7 @@
 namespace {
 
 // Everything of a dialog, a menu or the menu bar grows; on a screen, whose controls are placed
-// and sized by the layout already, only the option and check indicators do.
+// and sized by the layout already, only the option and check indicators and the scroll bars do.
 bool TuttoScalato(const QWidget* w) {
     if (!w) return false;
     const QWidget* finestra = w->window();
@@ -37,6 +41,8 @@ bool Indicatore(QStyle::PixelMetric m) {
         case QStyle::PM_IndicatorHeight:
         case QStyle::PM_RadioButtonLabelSpacing:
         case QStyle::PM_CheckBoxLabelSpacing:
+        case QStyle::PM_ScrollBarExtent:
+        case QStyle::PM_ScrollBarSliderMin:
             return true;
         default:
             return false;
@@ -64,6 +70,107 @@ QString ChiavePannello(const QStyleOption& o, qreal dpr) {
     for (int ruolo = 0; ruolo < QPalette::NColorRoles; ++ruolo)
         chiave += QLatin1Char(' ') + QString::number(o.palette.color(QPalette::ColorRole(ruolo)).rgba(), 16);
     return chiave;
+}
+
+
+// The thickness of the focus mark in a dialog: 2 pixels on a small screen, growing with it.
+int SpessoreFuoco(double scala) { return std::max(2, Per(2, scala * 0.75)); }
+
+// The mark round the control with the focus: a ring in the palette's highlight, inside the box.
+void SegnoFuoco(QPainter* p, const QRect& box, const QPalette& palette, double scala) {
+    const int spessore = SpessoreFuoco(scala);
+    const qreal meta = spessore / 2.0;
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing, false);
+    p->setPen(QPen(palette.color(QPalette::Highlight), spessore, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+    p->setBrush(Qt::NoBrush);
+    p->drawRect(QRectF(box).adjusted(meta, meta, -meta, -meta));
+    p->restore();
+}
+
+// A filled arrow head in a box, as large as the style's at 96 dpi times the scale (14 x 8
+// pixels), never larger than the box: Qt's own stays 14 pixels whatever the screen.
+void Freccia(QPainter* p, Qt::ArrowType verso, const QRect& box, const QColor& colore, double scala) {
+    const bool piatta = verso == Qt::UpArrow || verso == Qt::DownArrow;
+    const double largo = std::min({14.0 * scala, 0.7 * (piatta ? box.width() : box.height()),
+                                   0.7 * 14.0 / 8.0 * (piatta ? box.height() : box.width())});
+    const double alto = largo * 8.0 / 14.0;
+    const QPointF c = QRectF(box).center();
+    QPolygonF punta;
+    switch (verso) {
+        case Qt::UpArrow:
+            punta << QPointF(c.x() - largo / 2, c.y() + alto / 2) << QPointF(c.x() + largo / 2, c.y() + alto / 2)
+                  << QPointF(c.x(), c.y() - alto / 2);
+            break;
+        case Qt::LeftArrow:
+            punta << QPointF(c.x() + alto / 2, c.y() - largo / 2) << QPointF(c.x() + alto / 2, c.y() + largo / 2)
+                  << QPointF(c.x() - alto / 2, c.y());
+            break;
+        case Qt::RightArrow:
+            punta << QPointF(c.x() - alto / 2, c.y() - largo / 2) << QPointF(c.x() - alto / 2, c.y() + largo / 2)
+                  << QPointF(c.x() + alto / 2, c.y());
+            break;
+        default:
+            punta << QPointF(c.x() - largo / 2, c.y() - alto / 2) << QPointF(c.x() + largo / 2, c.y() - alto / 2)
+                  << QPointF(c.x(), c.y() + alto / 2);
+            break;
+    }
+    p->save();
+    p->setRenderHint(QPainter::Antialiasing);
+    p->setPen(Qt::NoPen);
+    p->setBrush(colore);
+    p->drawPolygon(punta);
+    p->restore();
+}
+
+QColor ColoreFreccia(const QPalette& palette) {
+    QColor c = palette.color(QPalette::ButtonText);
+    c.setAlpha(160);
+    return c;
+}
+
+// A scroll bar drawn at its scaled thickness, with arrows as large as its buttons allow: the
+// style draws a 14-pixel arrow in a button of any size, and lines one pixel thin.
+void Barra(const QStyle* stile, const QStyleOptionSlider& o, QPainter* p, const QWidget* w, double scala) {
+    const bool orizzontale = o.orientation == Qt::Horizontal;
+    const QPalette& pal = o.palette;
+    const QColor fondo = pal.color(QPalette::Button);
+    const QColor bordo = pal.color(QPalette::Window).darker(140);
+    const int linea = std::max(1, Per(1, scala * 0.75));
+    const auto sfumato = [&](const QRect& r, const QColor& colore) {
+        QLinearGradient g = orizzontale ? QLinearGradient(0, r.top(), 0, r.bottom())
+                                        : QLinearGradient(r.left(), 0, r.right(), 0);
+        g.setColorAt(0, colore.lighter(108));
+        g.setColorAt(1, colore);
+        return g;
+    };
+    p->save();
+    p->fillRect(o.rect, fondo.darker(105));
+    const auto pezzo = [&](QStyle::SubControl parte) {
+        const QRect r = stile->subControlRect(QStyle::CC_ScrollBar, &o, parte, w);
+        const bool attivo = o.activeSubControls & parte;
+        const QColor colore = attivo && (o.state & QStyle::State_Sunken) ? fondo.darker(115)
+                              : attivo                                   ? fondo.lighter(104)
+                                                                         : fondo;
+        p->fillRect(r, sfumato(r, colore));
+        p->setPen(QPen(bordo, linea));
+        p->setBrush(Qt::NoBrush);
+        p->drawRect(QRectF(r).adjusted(linea / 2.0, linea / 2.0, -linea / 2.0, -linea / 2.0));
+        return r;
+    };
+    if (o.subControls & QStyle::SC_ScrollBarSlider && o.maximum > o.minimum) pezzo(QStyle::SC_ScrollBarSlider);
+    const QColor freccia = ColoreFreccia(pal);
+    if (o.subControls & QStyle::SC_ScrollBarSubLine)
+        Freccia(p, orizzontale ? Qt::LeftArrow : Qt::UpArrow, pezzo(QStyle::SC_ScrollBarSubLine), freccia, scala);
+    if (o.subControls & QStyle::SC_ScrollBarAddLine)
+        Freccia(p, orizzontale ? Qt::RightArrow : Qt::DownArrow, pezzo(QStyle::SC_ScrollBarAddLine), freccia, scala);
+    // The edge that meets the content.
+    p->setPen(QPen(bordo, linea));
+    if (orizzontale)
+        p->drawLine(QPointF(o.rect.left(), o.rect.top() + linea / 2.0), QPointF(o.rect.right() + 1, o.rect.top() + linea / 2.0));
+    else
+        p->drawLine(QPointF(o.rect.left() + linea / 2.0, o.rect.top()), QPointF(o.rect.left() + linea / 2.0, o.rect.bottom() + 1));
+    p->restore();
 }
 
 }  // namespace
@@ -120,8 +227,58 @@ void StileScalato::drawControl(ControlElement elemento, const QStyleOption* opzi
 
 void StileScalato::drawPrimitive(PrimitiveElement elemento, const QStyleOption* opzione, QPainter* pittore,
                                  const QWidget* widget) const {
+    if (TuttoScalato(widget)) {
+        const double s = Scala(widget);
+        switch (elemento) {
+            case PE_FrameFocusRect:
+                // Shown whenever a control of a dialog has the focus, as on the screens, not only
+                // after a key has moved it there.
+                SegnoFuoco(pittore, opzione->rect, opzione->palette, s);
+                return;
+            case PE_FrameLineEdit:
+                QProxyStyle::drawPrimitive(elemento, opzione, pittore, widget);
+                if (opzione->state & State_HasFocus) SegnoFuoco(pittore, opzione->rect, opzione->palette, s);
+                return;
+            case PE_IndicatorArrowUp:
+            case PE_IndicatorArrowDown:
+            case PE_IndicatorArrowLeft:
+            case PE_IndicatorArrowRight: {
+                const Qt::ArrowType verso = elemento == PE_IndicatorArrowUp     ? Qt::UpArrow
+                                            : elemento == PE_IndicatorArrowDown ? Qt::DownArrow
+                                            : elemento == PE_IndicatorArrowLeft ? Qt::LeftArrow
+                                                                                : Qt::RightArrow;
+                Freccia(pittore, verso, opzione->rect, ColoreFreccia(opzione->palette), s);
+                return;
+            }
+            case PE_IndicatorHeaderArrow:
+                if (const auto* h = qstyleoption_cast<const QStyleOptionHeader*>(opzione)) {
+                    if (h->sortIndicator != QStyleOptionHeader::None)
+                        Freccia(pittore, h->sortIndicator == QStyleOptionHeader::SortUp ? Qt::UpArrow : Qt::DownArrow,
+                                opzione->rect, ColoreFreccia(opzione->palette), s);
+                    return;
+                }
+                break;
+            default:
+                break;
+        }
+    }
     if (elemento != PE_PanelButtonCommand || opzione->rect.isEmpty() || !pittore->device()) {
         QProxyStyle::drawPrimitive(elemento, opzione, pittore, widget);
+        return;
+    }
+    // The style marks a focused push button by a tint of its one-pixel outline, and only after a
+    // key moved the focus: in a dialog it gets the ring the other controls get.
+    if (TuttoScalato(widget) && opzione->state & State_HasFocus && qobject_cast<const QPushButton*>(widget)) {
+        QStyleOption senza = *opzione;
+        senza.state &= ~(State_HasFocus | State_KeyboardFocusChange);
+        if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(opzione)) {
+            QStyleOptionButton copia = *b;
+            copia.state = senza.state;
+            drawPrimitive(elemento, &copia, pittore, widget);
+        } else {
+            drawPrimitive(elemento, &senza, pittore, widget);
+        }
+        SegnoFuoco(pittore, opzione->rect, opzione->palette, Scala(widget));
         return;
     }
     const qreal dpr = pittore->device()->devicePixelRatio();
@@ -148,6 +305,49 @@ void StileScalato::drawPrimitive(PrimitiveElement elemento, const QStyleOption* 
     }
     pittore->drawPixmap(opzione->rect.topLeft(), pannello);
     Pannelli().insert(chiave, new QPixmap(pannello), pannello.width() * pannello.height() * 4);
+}
+
+void StileScalato::drawComplexControl(ComplexControl controllo, const QStyleOptionComplex* opzione,
+                                      QPainter* pittore, const QWidget* widget) const {
+    const double s = Scala(widget);
+    if (controllo == CC_ScrollBar && s > 1.0) {
+        if (const auto* barra = qstyleoption_cast<const QStyleOptionSlider*>(opzione)) {
+            Barra(this, *barra, pittore, widget, s);
+            return;
+        }
+    }
+    if (controllo == CC_ComboBox && TuttoScalato(widget)) {
+        if (const auto* combo = qstyleoption_cast<const QStyleOptionComboBox*>(opzione)) {
+            QStyleOptionComboBox senzaFreccia = *combo;
+            senzaFreccia.subControls &= ~SC_ComboBoxArrow;
+            QProxyStyle::drawComplexControl(controllo, &senzaFreccia, pittore, widget);
+            if (combo->subControls & SC_ComboBoxArrow)
+                Freccia(pittore, Qt::DownArrow, subControlRect(controllo, combo, SC_ComboBoxArrow, widget),
+                        ColoreFreccia(combo->palette), s);
+            if (combo->state & State_HasFocus) SegnoFuoco(pittore, combo->rect, combo->palette, s);
+            return;
+        }
+    }
+    QProxyStyle::drawComplexControl(controllo, opzione, pittore, widget);
+}
+
+QRect StileScalato::subControlRect(ComplexControl controllo, const QStyleOptionComplex* opzione, SubControl parte,
+                                   const QWidget* widget) const {
+    QRect r = QProxyStyle::subControlRect(controllo, opzione, parte, widget);
+    if (controllo != CC_ComboBox || !TuttoScalato(widget)) return r;
+    // The style keeps the arrow's part of a combo box 19 pixels wide at any size: it grows too.
+    const int piu = Per(19, Scala(widget)) - 19;
+    if (piu <= 0 || r.isEmpty()) return r;
+    r = visualRect(opzione->direction, opzione->rect, r);
+    if (parte == SC_ComboBoxArrow) r.setLeft(r.left() - piu);
+    if (parte == SC_ComboBoxEditField) r.setRight(r.right() - piu);
+    return visualRect(opzione->direction, opzione->rect, r);
+}
+
+QIcon StileScalato::standardIcon(StandardPixmap icona, const QStyleOption* opzione, const QWidget* widget) const {
+    // The style has this one at 32 pixels at most, which stays small in a large Save-As dialog.
+    if (icona == SP_ComputerIcon) return QIcon(QStringLiteral(":/pictures/computer.svg"));
+    return QProxyStyle::standardIcon(icona, opzione, widget);
 }
 
 void InstallaStileScalato() {

@@ -2,8 +2,9 @@
 #pragma once
 // The program's style: Qt's own, with the sizes it takes from the style grown by the layout
 // scale of the screen a widget belongs to, so the parts Qt draws keep their size beside the
-// scaled text: the circle of an option and the check of a menu item, the menu bar and its
-// menus, and the message boxes and the Save-As dialog, which stay Qt's own dialogs.
+// scaled text: the circle of an option and the check of a menu item, the scroll bars, the menu
+// bar and its menus, and the message boxes and the Save-As dialog, which stay Qt's own dialogs,
+// with their focus mark, arrows and icons.
 
 #include <QFont>
 #include <QProxyStyle>
@@ -22,9 +23,15 @@ public:
     // F10, the arrows), not only while its menu is open or the mouse presses it.
     void drawControl(ControlElement elemento, const QStyleOption* opzione, QPainter* painter,
                      const QWidget* widget) const override;
-    // The panel of a command or tool button is drawn once for each look and size, and kept.
+    // The panel of a command or tool button is drawn once for each look and size, and kept. In
+    // dialogs the focus mark, the arrows and the combo boxes' arrow part grow with the screen.
     void drawPrimitive(PrimitiveElement elemento, const QStyleOption* opzione, QPainter* pittore,
                        const QWidget* widget) const override;
+    void drawComplexControl(ComplexControl controllo, const QStyleOptionComplex* opzione, QPainter* pittore,
+                            const QWidget* widget) const override;
+    QRect subControlRect(ComplexControl controllo, const QStyleOptionComplex* opzione, SubControl parte,
+                         const QWidget* widget) const override;
+    QIcon standardIcon(StandardPixmap icona, const QStyleOption* opzione, const QWidget* widget) const override;
 
     // The layout scale of the screen the widget is on, or of the screen on view for a dialog
     // over the window; 1 for anything else.

@@ -10,7 +10,15 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QAbstractScrollArea>
+#include <QComboBox>
 #include <QFileDialog>
+#include <QHeaderView>
+#include <QTemporaryDir>
+#include <QTreeView>
+#include <QScrollBar>
+#include <QStyleOptionComboBox>
+#include <QImage>
 #include <QMenu>
 #include <QMenuBar>
 #include <QDir>
@@ -74,6 +82,10 @@ private slots:
     void nonSopraUnAltroMessaggio();
     void tuttoCresceConLoSchermo();
     void cerchiGrandiComeLeDidascalie();
+    void messaggiNitidiESuUnaRiga_data();
+    void messaggiNitidiESuUnaRiga();
+    void salvaConTutteLeColonne_data();
+    void salvaConTutteLeColonne();
 };
 
 void TestFinestra::chiudiEDireNo_data() {
@@ -194,6 +206,21 @@ void TestFinestra::tuttoCresceConLoSchermo() {
                                         QStringLiteral("Text Files (*.TXT)|*.TXT"));
              return double(d->height());
          }},
+        {"Save-As combo arrow",
+         [](Ambiente& a) {
+             auto d = NuovoDialogoSalva(&a.app.finestra, QDir::tempPath(), QStringLiteral("esercizieseguiti"),
+                                        QStringLiteral("Text Files (*.TXT)|*.TXT"));
+             auto* combo = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
+             QStyleOptionComboBox opt;
+             opt.initFrom(combo);
+             return double(combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, combo).width());
+         }},
+        // Last, as it leaves the exercise for the sheet.
+        {"sheet scroll bar",
+         [&](Ambiente& a) {
+             Voce(schermo(a), QStringLiteral("mnuStampa"))->trigger();
+             return double(Trova<QAbstractScrollArea>(Attivo(a), QStringLiteral("txtCD"))->verticalScrollBar()->sizeHint().width());
+         }},
     };
     QHash<QString, double> piccolo;
     for (const QSize dimensione : {QSize(1024, 768), QSize(3840, 2160)}) {
@@ -211,7 +238,7 @@ void TestFinestra::tuttoCresceConLoSchermo() {
             const double rapporto = relativa / piccolo.value(QString::fromLatin1(m.cosa));
             QVERIFY2(rapporto > 0.8 && rapporto < 1.2, qPrintable(QStringLiteral("%1: %2").arg(m.cosa).arg(rapporto)));
         }
-        QVERIFY(schermo(a)->anello()->spessore() >= 2);
+        QVERIFY(a.registro().aperto(QStringLiteral("Form999a"))->anello()->spessore() >= 2);
     }
 }
 
@@ -238,6 +265,108 @@ void TestFinestra::cerchiGrandiComeLeDidascalie() {
     QStyleOptionButton opt;
     opt.initFrom(piccolo);
     QCOMPARE(piccolo->latoCerchio(), piccolo->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, piccolo).height());
+}
+
+void TestFinestra::messaggiNitidiESuUnaRiga_data() {
+    QTest::addColumn<int>("icona");
+    QTest::addColumn<QString>("testo");
+    QTest::addColumn<int>("bottoni");
+    QTest::newRow("question") << int(QMessageBox::Question) << QStringLiteral("Vuoi uscire dal programma?")
+                              << int(QMessageBox::Yes | QMessageBox::No);
+    QTest::newRow("overwrite") << int(QMessageBox::Critical) << QStringLiteral("Sovrascrivo la scheda esistente?")
+                               << int(QMessageBox::Yes | QMessageBox::No);
+    QTest::newRow("warning") << int(QMessageBox::Warning) << QStringLiteral("Errore nel salvataggio. Per favore riprova.")
+                             << int(QMessageBox::Ok);
+    QTest::newRow("about") << int(QMessageBox::Information) << TestoInformazioni() << int(QMessageBox::Ok);
+}
+
+// On a small screen and on a 4K one: every line of the text on one line of the box, the icon a
+// drawing at the box's size (its edges one or two pixels soft, not a stretched bitmap's blur), and
+// the focus mark on the default button at least 2 pixels, growing with the screen.
+void TestFinestra::messaggiNitidiESuUnaRiga() {
+    QFETCH(int, icona);
+    QFETCH(QString, testo);
+    QFETCH(int, bottoni);
+    int spessorePiccolo = 0;
+    for (const QSize dimensione : {QSize(1024, 768), QSize(3840, 2160)}) {
+        Ambiente a(dimensione);
+        AlMenu(a);
+        auto box = NuovoMessaggio(&a.app.finestra, QMessageBox::Icon(icona), testo, kTitoloProgramma,
+                                  QMessageBox::StandardButtons(bottoni), QMessageBox::NoButton);
+        box->show();
+        QApplication::setActiveWindow(box.get());
+        QVERIFY(QTest::qWaitForWindowActive(box.get()));
+        const auto* etichetta = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        const int righe = int(testo.count(QLatin1Char('\n'))) + 1;
+        QVERIFY2(etichetta->height() < (righe + 1) * etichetta->fontMetrics().lineSpacing(),
+                 qPrintable(QStringLiteral("%1 px for %2 lines").arg(etichetta->height()).arg(righe)));
+        QVERIFY(box->width() <= dimensione.width());
+
+        const QImage figura =
+            box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))->pixmap().toImage();
+        QCOMPARE(figura.height(), box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box.get()));
+        int sfumati = 0;
+        for (int x = 0; x < figura.width(); ++x) {
+            const int alfa = qAlpha(figura.pixel(x, figura.height() / 2));
+            sfumati += alfa > 16 && alfa < 240;
+        }
+        QVERIFY2(sfumati <= 6, qPrintable(QString::number(sfumati)));
+
+        // The focus mark: the run of the highlight colour from the button's left edge inwards.
+        auto* bottone = qobject_cast<QPushButton*>(QApplication::focusWidget());
+        QVERIFY(bottone && box->isAncestorOf(bottone));
+        const QImage immagine = bottone->grab().toImage();
+        const QRgb evidenza = bottone->palette().color(QPalette::Highlight).rgb();
+        int spessore = 0;
+        for (int x = 0, visto = 0; x < immagine.width() / 2; ++x) {
+            const bool segno = immagine.pixel(x, immagine.height() / 2) == evidenza;
+            if (segno) ++spessore;
+            if (segno) visto = 1;
+            else if (visto) break;
+        }
+        if (dimensione.width() == 1024) {
+            QVERIFY2(spessore >= 2, qPrintable(QString::number(spessore)));
+            spessorePiccolo = spessore;
+        } else {
+            QVERIFY2(spessore >= 2 * spessorePiccolo, qPrintable(QStringLiteral("%1 at 4K, %2 small").arg(spessore).arg(spessorePiccolo)));
+        }
+    }
+}
+
+void TestFinestra::salvaConTutteLeColonne_data() {
+    QTest::addColumn<QSize>("dimensione");
+    for (const QSize d : {QSize(1024, 768), QSize(1280, 800), QSize(1366, 768), QSize(1920, 1080), QSize(3840, 2160)})
+        QTest::addRow("%dx%d", d.width(), d.height()) << d;
+}
+
+// Over the sheet, the Save-As list shows its name, size, type and date columns whole, side by side
+// inside the dialog, and the dialog stays inside the window.
+void TestFinestra::salvaConTutteLeColonne() {
+    QFETCH(QSize, dimensione);
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+    QFile scheda(cartella.filePath(QStringLiteral("esercizi-mercoledi.TXT")));
+    QVERIFY(scheda.open(QIODevice::WriteOnly));
+    scheda.write(QByteArray(1500, 'x'));
+    scheda.close();
+    QVERIFY(QDir(cartella.path()).mkdir(QStringLiteral("Classe seconda")));
+
+    Ambiente a(dimensione);
+    VaiA(a, QStringLiteral("formStampa"));
+    auto d = NuovoDialogoSalva(&a.app.finestra, cartella.path(), QStringLiteral("esercizieseguiti"),
+                               QStringLiteral("Text Files (*.TXT)|*.TXT"));
+    d->show();
+    QVERIFY(d->width() <= dimensione.width());
+    auto* elenco = d->findChild<QTreeView*>(QStringLiteral("treeView"));
+    QTRY_COMPARE(elenco->model()->rowCount(elenco->rootIndex()), 2);
+    QHeaderView* colonne = elenco->header();
+    const QAbstractItemView* vista = elenco;  // the width its items ask for, column by column
+    for (int i = 1; i < 4; ++i)
+        QVERIFY2(vista->sizeHintForColumn(i) <= colonne->sectionSize(i),
+                 qPrintable(QStringLiteral("column %1: %2 in %3").arg(i).arg(vista->sizeHintForColumn(i)).arg(colonne->sectionSize(i))));
+    QVERIFY(colonne->sectionSize(0) >= elenco->fontMetrics().averageCharWidth() * 16);
+    QVERIFY2(colonne->sectionViewportPosition(3) + colonne->sectionSize(3) <= elenco->viewport()->width(),
+             qPrintable(QStringLiteral("%1 + %2 > %3").arg(colonne->sectionViewportPosition(3)).arg(colonne->sectionSize(3)).arg(elenco->viewport()->width())));
 }
 
 QTEST_MAIN(TestFinestra)

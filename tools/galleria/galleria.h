@@ -40,3 +40,4 @@ void SceneLettura(Scene& scene);
 void SceneAritmetica(Scene& scene);
 void SceneScala(Scene& scene);
 void SceneTastiera(Scene& scene);
+void SceneMisure(Scene& scene);

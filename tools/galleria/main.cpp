@@ -47,6 +47,7 @@ int main(int argc, char* argv[]) {
     SceneAritmetica(scene);
     SceneScala(scene);
     SceneTastiera(scene);
+    SceneMisure(scene);
 
     int fatte = 0;
     for (const Scena& scena : scene) {

@@ -8,6 +8,7 @@
 #include "ui/qtpiattaforma.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -16,16 +17,25 @@
 
 namespace {
 
-// A dialog left open over the window, in its middle, as the window manager would place it.
+// A dialog left open over the window, in its middle, as the window manager would place it, and
+// active, so its focus mark shows.
 void AlCentro(Ambiente& a, QWidget* dialogo) {
     dialogo->show();
     dialogo->move(a.app.finestra.mapToGlobal(a.app.finestra.rect().center() - dialogo->rect().center()));
+    QApplication::setActiveWindow(dialogo);
 }
 
 void Menu(Ambiente& a) {
     a.casuale.script({0.0, 0.60});  // the menu on pure blue: white captions
     a.app.Main();
     a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
+}
+
+// One of the program's message boxes over the menu.
+void Messaggio(Ambiente& a, QMessageBox::Icon icona, const QString& testo, const QString& titolo,
+               QMessageBox::StandardButtons bottoni, QMessageBox::StandardButton predefinito) {
+    Menu(a);
+    AlCentro(a, NuovoMessaggio(&a.app.finestra, icona, testo, titolo, bottoni, predefinito).release());  // the window owns it
 }
 
 // A folder of the gallery's own, with a few sheets saved on fixed dates, so the Save-As picture is
@@ -51,13 +61,30 @@ void SceneScala(Scene& scene) {
     for (const auto& [suffisso, dimensione] : {std::pair{"", QSize(1024, 768)}, std::pair{"-4k", k4K}}) {
         const QString s = QString::fromLatin1(suffisso);
         scene.push_back({QStringLiteral("scala-menu") + s, Menu, dimensione});
+        // The four message boxes: the question, the about box, the overwrite question with No as
+        // its default, the warning.
         scene.push_back({QStringLiteral("scala-messaggio") + s,
                          [](Ambiente& a) {
-                             Menu(a);
-                             auto box = NuovoMessaggio(&a.app.finestra, QMessageBox::Question,
-                                                       QStringLiteral("Vuoi uscire dal programma?"), kTitoloProgramma,
-                                                       QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
-                             AlCentro(a, box.release());  // the window owns it
+                             Messaggio(a, QMessageBox::Question, QStringLiteral("Vuoi uscire dal programma?"),
+                                       kTitoloProgramma, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+                         },
+                         dimensione});
+        scene.push_back({QStringLiteral("scala-informazioni") + s,
+                         [](Ambiente& a) {
+                             Messaggio(a, QMessageBox::Information, TestoInformazioni(), kTitoloProgramma,
+                                       QMessageBox::Ok, QMessageBox::Ok);
+                         },
+                         dimensione});
+        scene.push_back({QStringLiteral("scala-sovrascrivo") + s,
+                         [](Ambiente& a) {
+                             Messaggio(a, QMessageBox::Critical, QStringLiteral("Sovrascrivo la scheda esistente?"),
+                                       kTitoloProgramma, QMessageBox::Yes | QMessageBox::No, QMessageBox::No);
+                         },
+                         dimensione});
+        scene.push_back({QStringLiteral("scala-avviso") + s,
+                         [](Ambiente& a) {
+                             Messaggio(a, QMessageBox::Warning, QStringLiteral("Errore nel salvataggio. Per favore riprova."),
+                                       kNomeProgramma, QMessageBox::Ok, QMessageBox::Ok);
                          },
                          dimensione});
         scene.push_back({QStringLiteral("scala-massimo") + s,
