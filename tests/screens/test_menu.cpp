@@ -71,6 +71,7 @@ private slots:
     void bottoniSenzaSchermoDisabilitati();
     void bottoneEsercizio_data();
     void bottoneEsercizio();
+    void informazioni_data();
     void informazioni();
 };
 
@@ -252,14 +253,32 @@ void TestMenu::bottoneEsercizio() {
     QCOMPARE(a.sessione().TitoloEsercizi, titolo.isEmpty() ? precedente : titolo);
 }
 
-void TestMenu::informazioni() {
-    const QStringList righe = TestoInformazioni().split(QStringLiteral("\r\n"));
-    QCOMPARE(righe.size(), 4);
-    QVERIFY(righe[0].endsWith(QStringLiteral("  ")));
-    QCOMPARE(righe[1], QStringLiteral(" ----------------------- "));
-    QVERIFY(righe[3].startsWith(QStringLiteral("mail: ")));
-    for (const QString& riga : righe) QVERIFY(!riga.contains(QLatin1Char('\r')) && !riga.contains(QLatin1Char('\n')));
+void TestMenu::informazioni_data() {
+    QTest::addColumn<QString>("sito");
+    QTest::addColumn<QString>("mail");
+    QTest::addColumn<QStringList>("righe");
+    const QString nome = QStringLiteral("Progetto Abaco  ");
+    const QString riga = QStringLiteral(" ----------------------- ");
+    const QString sito = QStringLiteral("https://abaco.scuola.it");
+    const QString mail = QStringLiteral("abaco@scuola.it");
+    QTest::newRow("both") << sito << mail << QStringList{nome, riga, sito, QStringLiteral("mail: abaco@scuola.it")};
+    QTest::newRow("none") << QString() << QString() << QStringList{nome, riga};
+    QTest::newRow("site only") << sito << QString() << QStringList{nome, riga, sito};
+    QTest::newRow("mail only") << QString() << mail << QStringList{nome, riga, QStringLiteral("mail: abaco@scuola.it")};
+    QTest::newRow("placeholders") << QStringLiteral("https://abaco.example.org") << QStringLiteral("abaco@example.org")
+                                  << QStringList{nome, riga};
+    QTest::newRow("reserved names") << QStringLiteral("http://abaco.test/") << QStringLiteral("io@scuola.invalid")
+                                    << QStringList{nome, riga};
+    QTest::newRow("blanks") << QStringLiteral("  ") << QStringLiteral(" ") << QStringList{nome, riga};
+}
 
+void TestMenu::informazioni() {
+    QFETCH(QString, sito);
+    QFETCH(QString, mail);
+    QFETCH(QStringList, righe);
+    QCOMPARE(TestoInformazioni(sito, mail).split(QStringLiteral("\r\n")), righe);
+
+    // The box shows the program's own, with its icon and title.
     DialoghiScriptati dialoghi;
     MostraInformazioni(dialoghi);
     QCOMPARE(dialoghi.chiamate.size(), 1);
