@@ -50,7 +50,13 @@ QString Variabile(const char* nome) {
                         "Avviare Abaco dal desktop, oppure impostare DISPLAY (X11) o WAYLAND_DISPLAY (Wayland)\n"
                         "su uno schermo grafico raggiungibile.\n")
                         .arg(Variabile("DISPLAY"), Variabile("WAYLAND_DISPLAY"));
-    if (!gTrattenuti.isEmpty()) testo += QStringLiteral("Dettagli: %1\n").arg(gTrattenuti.constFirst().testo.trimmed());
+    // Qt's reason, when it is one the program can say in Italian.
+    for (const MessaggioTrattenuto& m : std::as_const(gTrattenuti)) {
+        const QString motivo = MotivoInItaliano(m.testo);
+        if (motivo.isEmpty()) continue;
+        testo += QStringLiteral("Dettagli: %1.\n").arg(motivo);
+        break;
+    }
     Scrivi(stderr, testo);
     // The half-built application must not be torn down: leave at once.
     std::_Exit(1);

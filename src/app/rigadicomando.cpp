@@ -2,6 +2,7 @@
 #include "app/rigadicomando.h"
 
 #include <QCommandLineParser>
+#include <QRegularExpression>
 
 namespace {
 
@@ -86,4 +87,29 @@ QString TestoVersione() {
     return QStringLiteral("Abaco " ABACO_VERSIONE "\n"
                           "Licenza GPL-3.0-or-later: GNU GPL versione 3 o successiva.\n"
                           "Questo programma è software libero e non ha alcuna garanzia.\n");
+}
+
+QString MotivoInItaliano(const QString& messaggioQt) {
+    struct Motivo {
+        const char* qt;
+        const char* italiano;  // %1, %2: what the pattern captured
+    };
+    static const Motivo kMotivi[] = {
+        {R"re(^could not connect to display\s*(\S*)$)re", "impossibile collegarsi al display %1"},
+        {R"re(^Failed to create wl_display)re", "impossibile collegarsi al display Wayland"},
+        {R"re(^Could not load the Qt platform plugin "([^"]*)" in "([^"]*)" even though it was found)re",
+         "il modulo di piattaforma Qt \"%1\" c'è ma non si carica"},
+        {R"re(^Could not find the Qt platform plugin "([^"]*)" in "([^"]*)")re",
+         "il modulo di piattaforma Qt \"%1\" non c'è"},
+    };
+    const QString m = messaggioQt.trimmed();
+    for (const Motivo& motivo : kMotivi) {
+        const QRegularExpressionMatch trovato = QRegularExpression(QString::fromUtf8(motivo.qt)).match(m);
+        if (!trovato.hasMatch()) continue;
+        QString testo = QString::fromUtf8(motivo.italiano);
+        for (int i = 1; i <= trovato.lastCapturedIndex() && testo.contains(QLatin1Char('%')); ++i)
+            testo = testo.arg(trovato.captured(i));
+        return testo.trimmed();
+    }
+    return QString();
 }

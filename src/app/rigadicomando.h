@@ -21,3 +21,8 @@ QString TestoUso();
 QString TestoAiuto();
 // "Abaco <version>" and the licence.
 QString TestoVersione();
+
+// What Qt's platform plugin said when no display could be reached, in Italian: the reasons it
+// gives most (no connection to the display, a plugin missing or not loading); empty for any other,
+// which is better left out than printed in English.
+QString MotivoInItaliano(const QString& messaggioQt);

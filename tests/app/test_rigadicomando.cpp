@@ -28,6 +28,8 @@ private slots:
     void leggi();
     void esegui_data();
     void esegui();
+    void motivoInItaliano_data();
+    void motivoInItaliano();
 };
 
 void TestRigaDiComando::leggi_data() {
@@ -71,7 +73,7 @@ void TestRigaDiComando::esegui_data() {
     QTest::addColumn<QString>("display");  // empty: no display at all
     QTest::addColumn<int>("stato");
     QTest::addColumn<QString>("uscita");  // what stdout starts with
-    QTest::addColumn<QString>("errori");  // what stderr starts with
+    QTest::addColumn<QString>("errori");  // the whole of stderr
     QTest::newRow("--help with no display")
         << QStringList{"--help"} << "" << 0 << kUso + QStringLiteral("\nEsercizi sul valore posizionale") << "";
     QTest::newRow("--version with no display")
@@ -81,12 +83,17 @@ void TestRigaDiComando::esegui_data() {
         << QStringList{"--schermo"} << "" << 2 << ""
         << QStringLiteral("abaco: opzione sconosciuta: --schermo\n") + kUso +
                QStringLiteral("Le opzioni sono spiegate da: abaco --help\n");
+    // Wholly in Italian, Qt's own reason included.
+    const QString avvia = QStringLiteral("Avviare Abaco dal desktop, oppure impostare DISPLAY (X11) o WAYLAND_DISPLAY (Wayland)\n"
+                                         "su uno schermo grafico raggiungibile.\n");
     QTest::newRow("no display")
         << QStringList{} << "" << 1 << ""
-        << "abaco: nessuno schermo grafico disponibile (DISPLAY non impostata, WAYLAND_DISPLAY non impostata).\n";
+        << "abaco: nessuno schermo grafico disponibile (DISPLAY non impostata, WAYLAND_DISPLAY non impostata).\n" + avvia +
+               "Dettagli: impossibile collegarsi al display.\n";
     QTest::newRow("a display that does not answer")
         << QStringList{"--finestra"} << ":987" << 1 << ""
-        << "abaco: nessuno schermo grafico disponibile (DISPLAY=:987, WAYLAND_DISPLAY non impostata).\n";
+        << "abaco: nessuno schermo grafico disponibile (DISPLAY=:987, WAYLAND_DISPLAY non impostata).\n" + avvia +
+               "Dettagli: impossibile collegarsi al display :987.\n";
 }
 
 void TestRigaDiComando::esegui() {
@@ -109,8 +116,28 @@ void TestRigaDiComando::esegui() {
     QCOMPARE(abaco.exitCode(), stato);
     if (uscita.isEmpty()) QCOMPARE(out, QString());
     else QVERIFY2(out.startsWith(uscita), qPrintable(out));
-    if (errori.isEmpty()) QCOMPARE(err, QString());
-    else QVERIFY2(err.startsWith(errori), qPrintable(err));
+    QCOMPARE(err, errori);
+}
+
+void TestRigaDiComando::motivoInItaliano_data() {
+    QTest::addColumn<QString>("qt");
+    QTest::addColumn<QString>("italiano");
+    QTest::newRow("x11") << "could not connect to display :1" << "impossibile collegarsi al display :1";
+    QTest::newRow("x11, no name") << "could not connect to display " << "impossibile collegarsi al display";
+    QTest::newRow("wayland") << "Failed to create wl_display (No such file or directory)"
+                             << "impossibile collegarsi al display Wayland";
+    QTest::newRow("plugin missing") << R"(Could not find the Qt platform plugin "wayland" in "")"
+                                    << "il modulo di piattaforma Qt \"wayland\" non c'è";
+    QTest::newRow("plugin broken")
+        << R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)"
+        << "il modulo di piattaforma Qt \"xcb\" c'è ma non si carica";
+    QTest::newRow("anything else is left out") << "qt.qpa.xcb: some other trouble" << "";
+}
+
+void TestRigaDiComando::motivoInItaliano() {
+    QFETCH(QString, qt);
+    QFETCH(QString, italiano);
+    QCOMPARE(MotivoInItaliano(qt), italiano);
 }
 
 QTEST_GUILESS_MAIN(TestRigaDiComando)
