@@ -1,11 +1,11 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
-# Installs a build into a temporary prefix and checks it as a desktop sees it, then builds the
-# Debian package, lints it, and runs the program extracted from it with no display.
+# Builds the Debian package on the machine as the README's quick start sets it up, then installs
+# the packaging checks' own tools, installs the build into a temporary prefix and checks it as a
+# desktop sees it, lints the package, and runs the program extracted from it with no display.
 #   scripts/check-package.sh [build folder]      (default: build)
 set -euo pipefail
 cd "$(dirname "$0")/.."
-scripts/setup-debian.sh --ci
 build=${1:-build}
 tmp=$(mktemp -d)
 trap 'rm -rf "$tmp"' EXIT
@@ -20,6 +20,14 @@ version=$(cache CMAKE_PROJECT_VERSION)
 id=$(cache ABACO_ID)
 [ -n "$version" ] && [ -n "$id" ] || fail "$build is not a configured build folder"
 cmake --build "$build"
+
+# First, before any tool of the checks is installed: the package must build on what the quick
+# start's set-up installs, not on what lintian or the validators happen to bring along.
+echo "== Debian package"
+(cd "$build" && cpack -G DEB >/dev/null)
+deb=$build/abaco_${version}_amd64.deb
+[ -f "$deb" ] || fail "cpack made no $deb"
+scripts/setup-debian.sh --ci
 
 echo "== install into a temporary prefix"
 prefix=$tmp/prefix
@@ -47,10 +55,7 @@ done
 [ "$(no_display "$prefix/bin/abaco" --version | head -1)" = "Abaco $version" ] || fail "installed --version"
 echo "prefix install: entry, metainfo, icons and clips in place; abaco --version answers"
 
-echo "== Debian package"
-(cd "$build" && cpack -G DEB >/dev/null)
-deb=$build/abaco_${version}_amd64.deb
-[ -f "$deb" ] || fail "cpack made no $deb"
+echo "== the Debian package"
 dpkg-deb --field "$deb"
 echo "size: $(stat -c %s "$deb") bytes"
 lintian --fail-on error --display-info "$deb" 2> >(grep -v 'running with root privileges' >&2) ||

@@ -1,14 +1,16 @@
 #!/usr/bin/env bash
 # SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the Debian packages Abaco needs; does nothing when they are all present.
-#   scripts/setup-debian.sh           building and running
+#   scripts/setup-debian.sh           building, running and the Debian package
 #   scripts/setup-debian.sh --test    also the tests and benchmarks
 #   scripts/setup-debian.sh --ci      also the packaging checks (validators, lintian)
 # Installing needs root or sudo; without either it prints the command for an administrator.
 set -euo pipefail
 
+# The Debian package of the README (cpack -G DEB) needs file and dpkg-dev's dpkg-shlibdeps: they
+# are here, not left to what the packaging checks' tools happen to pull in.
 packages=(
-  build-essential cmake ninja-build pkg-config
+  build-essential cmake ninja-build pkg-config file dpkg-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
   libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
   qt6-image-formats-plugins
