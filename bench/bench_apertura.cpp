@@ -31,6 +31,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <vector>
@@ -68,9 +69,18 @@ struct Passo {
 
 // Runs the steps one after another inside the event loop: the click, then the first paint of the
 // screen, then (once that paint is flushed) the display server caught up: that instant ends it.
+// The processor time of the whole process, all its threads, in milliseconds: what an opening costs
+// apart from the waits that a machine busy with other work adds to the clock's time.
+double Processore() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
+}
+
 class Cronometro : public QObject {
 public:
     std::map<QString, std::vector<double>> tempi;
+    std::vector<double> cpu;  // of every counted opening
 
     ApplicazioneCronometrata* app = nullptr;
     bool eventi = false;
@@ -105,6 +115,7 @@ private:
         }
         attesa_ = true;
         if (app) app->misura = eventi;
+        cpu0_ = Processore();
         t0_ = Orologio::now();
         passi_[i_].clic();
     }
@@ -122,7 +133,10 @@ private:
         QGuiApplication::sync();
         if (app) app->misura = false;
         const double ms = std::chrono::duration<double, std::milli>(Orologio::now() - t0_).count();
-        if (passi_[i_].conta) tempi[passi_[i_].schermo].push_back(ms);
+        if (passi_[i_].conta) {
+            tempi[passi_[i_].schermo].push_back(ms);
+            cpu.push_back(Processore() - cpu0_);
+        }
         ++i_;
         // A moment's rest, as between a child's clicks.
         QTimer::singleShot(40, this, [this] { prossimo(); });
@@ -132,6 +146,7 @@ private:
     std::size_t i_ = 0;
     bool attesa_ = false;
     Orologio::time_point t0_;
+    double cpu0_ = 0;
 };
 
 void Clic(QWidget* w) { QTest::mouseClick(w, Qt::LeftButton); }
@@ -246,6 +261,7 @@ int Vuoto(int giri) {
     c.esegui(std::move(passi));
     Intestazione();
     Stampa(QStringLiteral("bare Qt"), c.tempi[QStringLiteral("pagina")]);
+    std::printf("\nprocessor time of an opening, all threads: median %.1f ms\n", Mediana(c.cpu));
     return 0;
 }
 
@@ -293,6 +309,7 @@ int main(int argc, char* argv[]) {
     }
     std::printf("\nexercises opened from the menu: median %.1f ms, worst %.1f ms (worst first opening %.1f ms)\n",
                 Mediana(esercizi), Massimo(esercizi), Massimo(primi));
+    std::printf("processor time of an opening, all threads: median %.1f ms\n", Mediana(c.cpu));
     std::printf("resident memory at the end %.1f MiB, at most %.1f MiB\n", MemoriaKiB("VmRSS:") / 1024.0,
                 MemoriaKiB("VmHWM:") / 1024.0);
     return 0;

@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/schermo.h"
 
+#include "ui/cache.h"
 #include "ui/fuoco.h"
 #include "ui/stile.h"
 
 #include <QApplication>
 #include <QGuiApplication>
-#include <QCache>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -27,13 +27,8 @@ namespace {
 // Pictures drawn once at each size and kept, by the bytes they take: a screen opened again, or
 // another screen with the same button, takes its pictures from here instead of drawing them.
 QCache<QString, QIcon>& Figure() {
-    static QCache<QString, QIcon>* figure = [] {
-        auto* c = new QCache<QString, QIcon>(32 * 1024 * 1024);
-        // Dropped with the application, before the pixmaps would outlive it.
-        QObject::connect(qApp, &QObject::destroyed, [c] { delete c; });
-        return c;
-    }();
-    return *figure;
+    static QCache<QString, QIcon>& figure = NuovaCache<QIcon>(32 * 1024 * 1024);
+    return figure;
 }
 
 // The picture at a size in device pixels, as an icon that also holds its greyed form: Qt would

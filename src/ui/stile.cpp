@@ -1,12 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/stile.h"
 
+#include "ui/cache.h"
 #include "ui/finestra.h"
 #include "ui/scala.h"
 #include "ui/schermo.h"
 
 #include <QApplication>
-#include <QCache>
 #include <QDialog>
 #include <QMenu>
 #include <QMenuBar>
@@ -55,12 +55,8 @@ int Per(int valore, double scala) { return static_cast<int>(std::lround(valore *
 // new for every control of every screen: at each opening every button was drawn afresh, which
 // on a 4K screen takes longer than a frame. Here the key is what the panel looks like.
 QCache<QString, QPixmap>& Pannelli() {
-    static QCache<QString, QPixmap>* pannelli = [] {
-        auto* c = new QCache<QString, QPixmap>(16 * 1024 * 1024);
-        QObject::connect(qApp, &QObject::destroyed, [c] { delete c; });
-        return c;
-    }();
-    return *pannelli;
+    static QCache<QString, QPixmap>& pannelli = NuovaCache<QPixmap>(16 * 1024 * 1024);
+    return pannelli;
 }
 
 QString ChiavePannello(const QStyleOption& o, qreal dpr) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/abacus/vistaabaco.h"
 
+#include "ui/cache.h"
 #include "ui/schermo.h"
 
 #include <QAccessible>
@@ -94,6 +95,38 @@ QColor ColorePerla(Posto posto) {
         case Posto::K: return QColor(0xFF, 0xFF, 0x00);
     }
     return Qt::black;
+}
+
+// One bead, drawn once for each colour and size and kept: on a 4K screen the shading of every bead
+// of a full abacus, afresh at each paint, took a good part of a frame.
+QPixmap Perla(const QColor& colore, const QColor& bordo, double raggio, double tratto, qreal dpr) {
+    static QCache<QString, QPixmap>& perle = NuovaCache<QPixmap>(8 * 1024 * 1024);
+    const QString chiave = QStringLiteral("%1 %2 %3 %4 %5")
+                               .arg(colore.rgba(), 0, 16)
+                               .arg(bordo.rgba(), 0, 16)
+                               .arg(raggio, 0, 'f', 2)
+                               .arg(tratto, 0, 'f', 2)
+                               .arg(dpr);
+    if (const QPixmap* pronta = perle.object(chiave)) return *pronta;
+    const int lato = static_cast<int>(std::ceil(2 * raggio + tratto)) + 2;
+    QPixmap perla(QSize(lato, lato) * dpr);
+    perla.setDevicePixelRatio(dpr);
+    perla.fill(Qt::transparent);
+    {
+        QPainter p(&perla);
+        p.setRenderHint(QPainter::Antialiasing);
+        p.setPen(QPen(bordo, tratto));
+        const QPointF centro(lato / 2.0, lato / 2.0);
+        // A soft highlight at the top left makes the bead look round and touchable.
+        QRadialGradient luce(centro - QPointF(raggio / 3, raggio / 3), raggio * 1.3);
+        luce.setColorAt(0.0, colore.lighter(175));
+        luce.setColorAt(0.45, colore);
+        luce.setColorAt(1.0, colore.darker(135));
+        p.setBrush(luce);
+        p.drawEllipse(centro, raggio, raggio);
+    }
+    perle.insert(chiave, new QPixmap(perla), perla.width() * perla.height() * 4);
+    return perla;
 }
 
 // The rod as accessibility tools see it: named by its place, valued by its bead count. On a rod
@@ -256,20 +289,16 @@ void VistaAsta::paintEvent(QPaintEvent*) {
     const LineaAsta& l = g_.linea;
     p.drawLine(inPixel(l.x, l.y1), inPixel(l.xBasso, l.y2));
     if (g_.seconda.x) p.drawLine(inPixel(g_.seconda.x, l.y1), inPixel(g_.seconda.x, l.y2));
-    p.setPen(QPen(inchiostro, std::max(1.0, 15 * s)));
-    const QColor colore = ColorePerla(asta_.posto());
-    const double raggio = kDiametroPerla * s / 2.0 - 0.5;
+    // At the resolution the painter draws at: the window's, or a larger one for a picture of it.
+    const qreal finezza = std::max(devicePixelRatioF(), std::abs(p.deviceTransform().m11()));
+    const QPixmap perla = Perla(ColorePerla(asta_.posto()), inchiostro, kDiametroPerla * s / 2.0 - 0.5,
+                                std::max(1.0, 15 * s), finezza);
+    const QPointF meta = QPointF(perla.width(), perla.height()) / perla.devicePixelRatio() / 2.0;
     for (int i = 0; i < asta_.capacita(); ++i) {
         if (!asta_.visibile(i)) continue;
         const QRect box = BoxPerla(g_, i);
         const QPointF centro = inPixel(box.center().x() + 0.5, box.center().y() + 0.5);
-        // A soft highlight at the top left makes the bead look round and touchable.
-        QRadialGradient luce(centro - QPointF(raggio / 3, raggio / 3), raggio * 1.3);
-        luce.setColorAt(0.0, colore.lighter(175));
-        luce.setColorAt(0.45, colore);
-        luce.setColorAt(1.0, colore.darker(135));
-        p.setBrush(luce);
-        p.drawEllipse(centro, raggio, raggio);
+        p.drawPixmap((centro - meta).toPoint(), perla);
     }
 }
 
