@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QIconEngine>
 #include <QLabel>
 #include <QMenu>
 #include <QMenuBar>
@@ -21,6 +22,7 @@
 #include <QVBoxLayout>
 
 #include <cmath>
+#include <memory>
 
 namespace {
 
@@ -31,9 +33,42 @@ QCache<QString, QIcon>& Figure() {
     return figure;
 }
 
-// The picture at a size in device pixels, as an icon that also holds its greyed form: Qt would
-// otherwise grey the picture of a disabled button afresh for every new button.
-QIcon Disegna(const QString& risorsa, const QSize& dimensione, const QWidget* controllo) {
+// A picture as an icon: the drawing, and its greyed form made the first time a button shows it
+// disabled, as Qt greys an icon, on the application's palette and not the screen's colour. Every
+// button with the same picture at the same size shares both: Qt would grey the picture afresh
+// for every new button, and on a 4K screen that is a good part of a frame.
+class IconaFigura : public QIconEngine {
+public:
+    explicit IconaFigura(const QPixmap& figura) : figura_(figura), grigia_(std::make_shared<QPixmap>()) {}
+
+    QPixmap pixmap(const QSize&, QIcon::Mode modo, QIcon::State) override {
+        if (modo != QIcon::Disabled) return figura_;
+        if (grigia_->isNull()) {
+            QStyleOption opzione;
+            opzione.palette = QGuiApplication::palette();
+            *grigia_ = QApplication::style()->generatedIconPixmap(QIcon::Disabled, figura_, &opzione);
+        }
+        return *grigia_;
+    }
+    QPixmap scaledPixmap(const QSize& dimensione, QIcon::Mode modo, QIcon::State stato, qreal) override {
+        return pixmap(dimensione, modo, stato);
+    }
+    void paint(QPainter* pittore, const QRect& box, QIcon::Mode modo, QIcon::State stato) override {
+        pittore->drawPixmap(box, pixmap(box.size(), modo, stato));
+    }
+    QSize actualSize(const QSize&, QIcon::Mode, QIcon::State) override {
+        return figura_.size() / figura_.devicePixelRatio();
+    }
+    QList<QSize> availableSizes(QIcon::Mode, QIcon::State) override { return {actualSize({}, {}, {})}; }
+    QIconEngine* clone() const override { return new IconaFigura(*this); }
+
+private:
+    QPixmap figura_;
+    std::shared_ptr<QPixmap> grigia_;  // shared by the copies Qt makes of the icon
+};
+
+// The picture at a size in device pixels.
+QIcon Disegna(const QString& risorsa, const QSize& dimensione) {
     const QSize d = dimensione.isEmpty() ? QSize(1, 1) : dimensione;
     const QString chiave = QStringLiteral("%1@%2x%3").arg(risorsa).arg(d.width()).arg(d.height());
     if (const QIcon* icona = Figure().object(chiave)) return *icona;
@@ -44,11 +79,7 @@ QIcon Disegna(const QString& risorsa, const QSize& dimensione, const QWidget* co
         QPainter p(&pm);
         svg.render(&p);
     }
-    QIcon icona(pm);
-    // Greyed as Qt greys an icon, on the application's palette, not the screen's colour.
-    QStyleOption opzione;
-    opzione.palette = QGuiApplication::palette();
-    icona.addPixmap(controllo->style()->generatedIconPixmap(QIcon::Disabled, pm, &opzione), QIcon::Disabled);
+    const QIcon icona(new IconaFigura(pm));
     Figure().insert(chiave, new QIcon(icona), 2 * d.width() * d.height() * 4);
     return icona;
 }
@@ -228,15 +259,15 @@ void Schermo::applica(QWidget* controllo, Collocazione& posto) {
         const int lato = accanto ? std::max(8, dim.height() - 12)
                                  : std::max(8, std::min(dim.width() - 12, dim.height() - testo - 12));
         b->setIconSize(QSize(lato, lato));
-        b->setIcon(Disegna(posto.figura, QSize(lato, lato) * devicePixelRatio(), b));
+        b->setIcon(Disegna(posto.figura, QSize(lato, lato) * devicePixelRatio()));
     } else if (auto* l = qobject_cast<QLabel*>(controllo)) {
-        QPixmap pm = Disegna(posto.figura, dim * devicePixelRatio(), l).pixmap(dim * devicePixelRatio(), 1.0);
+        QPixmap pm = Disegna(posto.figura, dim * devicePixelRatio()).pixmap(dim * devicePixelRatio(), 1.0);
         pm.setDevicePixelRatio(devicePixelRatio());
         l->setPixmap(pm);
     } else if (auto* pb = qobject_cast<QPushButton*>(controllo)) {
         const int lato = std::max(8, std::min(dim.width(), dim.height()) - 10);
         pb->setIconSize(QSize(lato, lato));
-        pb->setIcon(Disegna(posto.figura, QSize(lato, lato) * devicePixelRatio(), pb));
+        pb->setIcon(Disegna(posto.figura, QSize(lato, lato) * devicePixelRatio()));
     }
 }
 

@@ -12,6 +12,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QSet>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
@@ -281,6 +282,15 @@ void StileScalato::drawPrimitive(PrimitiveElement elemento, const QStyleOption* 
     const QString chiave = ChiavePannello(*opzione, dpr);
     if (const QPixmap* pannello = Pannelli().object(chiave)) {
         pittore->drawPixmap(opzione->rect.topLeft(), *pannello);
+        return;
+    }
+    // A panel is kept from its second drawing on: one drawn once (the start screen's, a control
+    // hovered once) costs neither the memory nor the extra copy.
+    static QSet<QString> visti;
+    if (!visti.contains(chiave)) {
+        if (visti.size() > 4096) visti.clear();
+        visti.insert(chiave);
+        QProxyStyle::drawPrimitive(elemento, opzione, pittore, widget);
         return;
     }
     QPixmap pannello(opzione->rect.size() * dpr);
