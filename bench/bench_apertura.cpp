@@ -67,8 +67,6 @@ struct Passo {
     std::function<bool()> finito = {};  // a step that waits for this instead of a paint
 };
 
-// Runs the steps one after another inside the event loop: the click, then the first paint of the
-// screen, then (once that paint is flushed) the display server caught up: that instant ends it.
 // The processor time of the whole process, all its threads, in milliseconds: what an opening costs
 // apart from the waits that a machine busy with other work adds to the clock's time.
 double Processore() {
@@ -77,10 +75,12 @@ double Processore() {
     return t.tv_sec * 1e3 + t.tv_nsec / 1e6;
 }
 
+// Runs the steps one after another inside the event loop: the click, then the first paint of the
+// screen, then (once that paint is flushed) the display server caught up: that instant ends it.
 class Cronometro : public QObject {
 public:
     std::map<QString, std::vector<double>> tempi;
-    std::vector<double> cpu;  // of every counted opening
+    std::map<QString, std::vector<double>> cpu;  // processor time, by screen
 
     ApplicazioneCronometrata* app = nullptr;
     bool eventi = false;
@@ -135,7 +135,7 @@ private:
         const double ms = std::chrono::duration<double, std::milli>(Orologio::now() - t0_).count();
         if (passi_[i_].conta) {
             tempi[passi_[i_].schermo].push_back(ms);
-            cpu.push_back(Processore() - cpu0_);
+            cpu[passi_[i_].schermo].push_back(Processore() - cpu0_);
         }
         ++i_;
         // A moment's rest, as between a child's clicks.
@@ -219,13 +219,22 @@ double Mediana(std::vector<double> v) {
 
 double Massimo(const std::vector<double>& v) { return v.empty() ? 0.0 : *std::max_element(v.begin(), v.end()); }
 
-void Stampa(const QString& nome, const std::vector<double>& v) {
+void Stampa(const QString& nome, const std::vector<double>& v, const std::vector<double>& cpu) {
     const std::vector<double> poi(v.begin() + 1, v.end());
-    std::printf("| %-10s | %6.1f | %6.1f | %6.1f |\n", qPrintable(nome), v.front(), Mediana(poi), Massimo(poi));
+    const std::vector<double> cpuPoi(cpu.begin() + 1, cpu.end());
+    std::printf("| %-10s | %6.1f | %6.1f | %6.1f | %6.1f | %6.1f |\n", qPrintable(nome), v.front(), Mediana(poi),
+                Massimo(poi), cpu.front(), Mediana(cpuPoi));
 }
 
 void Intestazione() {
-    std::printf("| screen     |  first | later median | later max |\n|---|---|---|---|\n");
+    std::printf("| screen | first | later, median | later, worst | processor, first | processor, later median |\n"
+                "|---|---|---|---|---|---|\n");
+}
+
+std::vector<double> Tutti(const std::map<QString, std::vector<double>>& m) {
+    std::vector<double> tutti;
+    for (const auto& [nome, v] : m) tutti.insert(tutti.end(), v.begin(), v.end());
+    return tutti;
 }
 
 int Vuoto(int giri) {
@@ -260,8 +269,7 @@ int Vuoto(int giri) {
     qApp->installEventFilter(&c);
     c.esegui(std::move(passi));
     Intestazione();
-    Stampa(QStringLiteral("bare Qt"), c.tempi[QStringLiteral("pagina")]);
-    std::printf("\nprocessor time of an opening, all threads: median %.1f ms\n", Mediana(c.cpu));
+    Stampa(QStringLiteral("bare Qt"), c.tempi[QStringLiteral("pagina")], c.cpu[QStringLiteral("pagina")]);
     return 0;
 }
 
@@ -302,14 +310,14 @@ int main(int argc, char* argv[]) {
     std::vector<double> esercizi;
     std::vector<double> primi;
     for (const auto& [nome, v] : c.tempi) {
-        Stampa(nome, v);
+        Stampa(nome, v, c.cpu[nome]);
         if (!CorniceDi(nome)) continue;
         esercizi.insert(esercizi.end(), v.begin(), v.end());
         primi.push_back(v.front());
     }
     std::printf("\nexercises opened from the menu: median %.1f ms, worst %.1f ms (worst first opening %.1f ms)\n",
                 Mediana(esercizi), Massimo(esercizi), Massimo(primi));
-    std::printf("processor time of an opening, all threads: median %.1f ms\n", Mediana(c.cpu));
+    std::printf("processor time of an opening, all threads: median %.1f ms\n", Mediana(Tutti(c.cpu)));
     std::printf("resident memory at the end %.1f MiB, at most %.1f MiB\n", MemoriaKiB("VmRSS:") / 1024.0,
                 MemoriaKiB("VmHWM:") / 1024.0);
     return 0;
