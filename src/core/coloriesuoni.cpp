@@ -1,11 +1,12 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "core/coloriesuoni.h"
 
+#include "core/estrazione.h"
+
 #include <QDir>
 #include <QFileInfo>
 
 #include <array>
-#include <cmath>
 
 namespace {
 
@@ -23,12 +24,6 @@ constexpr std::array<ColoreBGR, 16> kTavolozza = {
     0x000000, 0x800000, 0x008000, 0x808000, 0x000080, 0x800080, 0x008080, 0xC0C0C0,
     0x808080, 0xFF0000, 0x00FF00, 0xFFFF00, 0x0000FF, 0xFF00FF, 0x00FFFF, 0xFFFFFF};
 
-// Int(Rnd × n) + 1, kept inside 1..n even if a generator ever returned 1.0.
-int Estrai(Casuale& casuale, int n) {
-    const int i = static_cast<int>(std::floor(casuale.Rnd() * n)) + 1;
-    return i < 1 ? 1 : (i > n ? n : i);
-}
-
 }  // namespace
 
 ColoreBGR VoceTabella(TabellaColori tabella, int indice) {
@@ -39,7 +34,7 @@ ColoreBGR VoceTabella(TabellaColori tabella, int indice) {
 }
 
 ColoreBGR CaricaColori(TabellaColori tabella, Casuale& casuale) {
-    return VoceTabella(tabella, Estrai(casuale, 18));
+    return VoceTabella(tabella, Estrai(casuale, 18) + 1);
 }
 
 ColoreBGR ColoreCasuale(Casuale& casuale) { return CaricaColori(TabellaColori::Comuni, casuale); }
@@ -47,7 +42,7 @@ ColoreBGR ColoreCasuale(Casuale& casuale) { return CaricaColori(TabellaColori::C
 ColoreBGR TavolozzaBase(int indice) { return kTavolozza.at(static_cast<std::size_t>(indice)); }
 
 ColoreBGR ColoreMenu(Casuale& casuale) {
-    int i = Estrai(casuale, 14);
+    int i = Estrai(casuale, 14) + 1;
     if (i == 7) i = 6;  // light grey would hide the transparent captions
     return TavolozzaBase(i);
 }
@@ -63,7 +58,7 @@ QString CartellaSuoni(const QString& cartellaProgramma, const QString& datiRelat
 QString PercorsoSuono(const QString& cartellaSuoni, const QString& file) { return QDir(cartellaSuoni).filePath(file); }
 
 void SuonoGiusto(Piattaforma& piattaforma) {
-    const int i = Estrai(piattaforma.casuale, 4);
+    const int i = Estrai(piattaforma.casuale, 4) + 1;
     piattaforma.suoni.riproduci(
         PercorsoSuono(piattaforma.cartellaSuoni, QStringLiteral("si%1.wav").arg(i)));
 }

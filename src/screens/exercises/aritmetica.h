@@ -4,6 +4,7 @@
 // written out, the count labels under the rods, the exchange buttons, "Ricomincia", and the answer
 // box judged on the release of Enter against the drawn result, never against the abacus.
 
+#include "core/exercises/operazione.h"
 #include "screens/abacus/esercizio.h"
 #include "screens/exercises/casella.h"
 
@@ -13,23 +14,6 @@
 
 class QLabel;
 class QToolButton;
-
-// The three numbers of an operation as the program state keeps them: the addends and their sum,
-// or the difference, the subtrahend and the minuend.
-struct Operazione {
-    Intero totale = 0;
-    Intero primo = 0;
-    Intero secondo = 0;
-};
-
-enum class Estrazione {
-    SenzaCambio,  // digit by digit: no place ever needs an exchange
-    Decine,       // total 10 to 98, first number 5 to total − 6 (5 when the total is 10)
-    Centinaia,    // total 1 to 999, first number 0 to total − 1
-};
-
-// Draws an operation: totale = primo + secondo, each from 0 to 999 and never negative.
-Operazione EstraiOperazione(Estrazione estrazione, Casuale& casuale);
 
 // The boxed instruction that leads the child.
 struct Istruzione {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/exercises/costruisci.h"
 
+#include "core/estrazione.h"
 #include "core/numbers/parole.h"
-#include "screens/exercises/estrazione.h"
 #include "ui/registro.h"
 
 #include <QAction>

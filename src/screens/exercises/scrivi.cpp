@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/exercises/scrivi.h"
 
+#include "core/estrazione.h"
 #include "core/numbers/lettura.h"
 #include "core/numbers/parole.h"
-#include "screens/exercises/estrazione.h"
 #include "ui/registro.h"
 
 #include <QLabel>

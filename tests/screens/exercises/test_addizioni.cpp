@@ -50,8 +50,6 @@ private slots:
     void centinaiaPrimoAddendoZero();
     void automaticoProsegue();
     void ripresoDalMenuTieneLaSuaAddizione();
-    void regolaCifre_data();
-    void regolaCifre();
     void senzaCambioMaiUnCambio();
 
 private:
@@ -379,40 +377,6 @@ void TestAddizioni::ripresoDalMenuTieneLaSuaAddizione() {
     Bottone(s, QStringLiteral("BottoneCambio"))->click();
     Scrivi(s, QStringLiteral("42"));
     QCOMPARE(a->sessione().EserciziEseguiti[1], QStringLiteral(" 17 +  25 =  42"));
-}
-
-void TestAddizioni::regolaCifre_data() {
-    QTest::addColumn<QList<double>>("estratti");
-    QTest::addColumn<int>("totale");
-    QTest::addColumn<int>("primo");
-    const QList<double> quarantasette{Tra(4, 10), Tra(7, 10)};
-    QTest::newRow("47 = 23 + 24") << quarantasette + QList<double>{Tra(2, 4), Tra(3, 7)} << 47 << 23;
-    QTest::newRow("47 = 5 + 42") << quarantasette + QList<double>{Tra(0, 4), Tra(5, 7)} << 47 << 5;
-    QTest::newRow("first addend 0 drawn again")
-        << quarantasette + QList<double>{Tra(0, 4), Tra(0, 7), Tra(2, 4), Tra(3, 7)} << 47 << 23;
-    QTest::newRow("a units digit 0") << QList<double>{Tra(4, 10), Tra(0, 10), Tra(1, 4), 0.99} << 40 << 10;
-    QTest::newRow("a tens digit 0") << QList<double>{Tra(0, 10), Tra(8, 10), 0.99, Tra(3, 8)} << 8 << 3;
-    // 0, 1, 10 and 11 have no first addend of at least 1: another total is drawn.
-    QTest::newRow("0, 1, 10, 11 drawn again")
-        << QList<double>{0.0, 0.0, Tra(0, 10), Tra(1, 10), Tra(1, 10), Tra(0, 10), Tra(1, 10), Tra(1, 10)} +
-               quarantasette + QList<double>{Tra(2, 4), Tra(3, 7)}
-        << 47 << 23;
-    // A generator stuck on one value still ends, on 99 and on halves of the digits.
-    QTest::newRow("stuck on 11") << QList<double>(400, 0.15) << 99 << 11;
-    QTest::newRow("stuck on 0") << QList<double>(400, 0.0) << 99 << 44;
-    QTest::newRow("first addend stuck on 0") << quarantasette + QList<double>(400, 0.0) << 47 << 23;
-}
-
-void TestAddizioni::regolaCifre() {
-    QFETCH(QList<double>, estratti);
-    QFETCH(int, totale);
-    QFETCH(int, primo);
-    CasualeScriptato casuale;
-    casuale.script(estratti);
-    const Operazione op = EstraiOperazione(Estrazione::SenzaCambio, casuale);
-    QCOMPARE(int(op.totale), totale);
-    QCOMPARE(int(op.primo), primo);
-    QCOMPARE(int(op.secondo), totale - primo);
 }
 
 // Over many draws every addition of Form99c1 is worked rod by rod with no exchange: the first
