@@ -2,7 +2,6 @@
 #include "ui/finestra.h"
 
 #include "core/informazioni.h"
-#include "ui/schermo.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -13,11 +12,6 @@ FinestraPrincipale::FinestraPrincipale(QWidget* genitore) : QStackedWidget(genit
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(kNomeProgramma);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icona.svg")));
-}
-
-double FinestraPrincipale::scala() const {
-    const auto* schermo = qobject_cast<const Schermo*>(currentWidget());
-    return schermo ? schermo->scala() : 1.0;
 }
 
 void FinestraPrincipale::closeEvent(QCloseEvent* evento) {

@@ -15,9 +15,6 @@ public:
     // true lets the window close. Without it the window closes at once.
     void impostaChiusura(std::function<bool()> chiedi) { chiedi_ = std::move(chiedi); }
 
-    // The layout scale of the screen on view (1 when none is).
-    double scala() const;
-
 protected:
     void closeEvent(QCloseEvent* evento) override;
 

@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/qtpiattaforma.h"
 
-#include "ui/stile.h"
+#include "ui/scala.h"
+#include "ui/schermo.h"
 
 #include <QApplication>
 #include <QDir>
@@ -136,7 +137,7 @@ private:
 std::unique_ptr<QMessageBox> NuovoMessaggio(QWidget* finestra, QMessageBox::Icon icona, const QString& testo,
                                             const QString& titolo, QMessageBox::StandardButtons bottoni,
                                             QMessageBox::StandardButton predefinito) {
-    const double scala = StileScalato::Scala(finestra);
+    const double scala = ScalaDi(finestra);
     std::unique_ptr<QMessageBox> box = std::make_unique<Messaggio>(icona, titolo, testo, bottoni, finestra);
     box->setDefaultButton(predefinito);
     // A dialog is a window of its own and takes no font from the screens: it gets theirs.
@@ -166,7 +167,7 @@ std::unique_ptr<QFileDialog> NuovoDialogoSalva(QWidget* finestra, const QString&
     // The program asks about overwriting itself, with its own words.
     dialogo->setOption(QFileDialog::DontConfirmOverwrite);
     dialogo->selectFile(nome);
-    const double scala = StileScalato::Scala(finestra);
+    const double scala = ScalaDi(finestra);
     const QFont carattere = CarattereDiSistema(scala);
     dialogo->setFont(carattere);
     // As large beside the screen as it would be on a small one: 560 x 320 pixels at 96 dpi.

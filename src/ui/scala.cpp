@@ -36,6 +36,8 @@ QFont FontScalato(const Carattere& carattere, double scala) {
     return f;
 }
 
+QFont CarattereDiSistema(double scala) { return FontScalato(MsSansSerif(8.25, false), scala); }
+
 void InstallaSostituzioniFont() {
     const QStringList sans = {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
                               QStringLiteral("DejaVu Sans")};

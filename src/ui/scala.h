@@ -37,6 +37,9 @@ inline Carattere ComicSans(double punti, bool grassetto = true) {
 // The font at a scale: sizes go through pixels so the layout is independent of the screen's dpi.
 QFont FontScalato(const Carattere& carattere, double scala);
 
+// The font of the menu bar, its menus and the dialogs at a scale.
+QFont CarattereDiSistema(double scala);
+
 // Maps the fonts the layout names to metric-compatible free fonts; call once at start-up.
 void InstallaSostituzioniFont();
 

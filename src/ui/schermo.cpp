@@ -3,7 +3,6 @@
 
 #include "ui/cache.h"
 #include "ui/fuoco.h"
-#include "ui/stile.h"
 
 #include <QApplication>
 #include <QGuiApplication>
@@ -14,6 +13,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QResizeEvent>
+#include <QStackedWidget>
 #include <QStyleOption>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -85,6 +85,16 @@ QIcon Disegna(const QString& risorsa, const QSize& dimensione) {
 }
 
 }  // namespace
+
+double ScalaDi(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        if (const auto* s = qobject_cast<const Schermo*>(w)) return s->scala();
+        // The window that shows the screens as its pages: a dialog over it takes the page's scale.
+        if (const auto* pila = qobject_cast<const QStackedWidget*>(w))
+            if (const auto* s = qobject_cast<const Schermo*>(pila->currentWidget())) return s->scala();
+    }
+    return 1.0;
+}
 
 Schermo::Schermo(const QString& nome, QSize areaTwips, QWidget* genitore) : QWidget(genitore), area_(areaTwips) {
     setObjectName(nome);

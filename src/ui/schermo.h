@@ -36,6 +36,11 @@ protected:
     bool hitButton(const QPoint& punto) const override;
 };
 
+// The layout scale a widget is drawn at: that of the screen it is on, or, for the window that
+// shows the screens and a dialog over it, that of the screen on view; 1 for anything else. The
+// screen is the one owner of its scale: everything else asks here.
+double ScalaDi(const QWidget* widget);
+
 class Schermo : public QWidget {
     Q_OBJECT
 public:

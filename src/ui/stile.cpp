@@ -2,7 +2,6 @@
 #include "ui/stile.h"
 
 #include "ui/cache.h"
-#include "ui/finestra.h"
 #include "ui/scala.h"
 #include "ui/schermo.h"
 
@@ -172,19 +171,11 @@ void Barra(const QStyle* stile, const QStyleOptionSlider& o, QPainter* p, const 
 
 }  // namespace
 
-double StileScalato::Scala(const QWidget* widget) {
-    for (const QWidget* w = widget; w; w = w->parentWidget()) {
-        if (const auto* s = qobject_cast<const Schermo*>(w)) return s->scala();
-        if (const auto* f = qobject_cast<const FinestraPrincipale*>(w)) return f->scala();
-    }
-    return 1.0;
-}
-
 int StileScalato::pixelMetric(PixelMetric metrica, const QStyleOption* opzione, const QWidget* widget) const {
     const int base = QProxyStyle::pixelMetric(metrica, opzione, widget);
     if (base <= 0 || !widget) return base;
     if (!TuttoScalato(widget) && !Indicatore(metrica)) return base;
-    return Per(base, Scala(widget));
+    return Per(base, ScalaDi(widget));
 }
 
 QSize StileScalato::sizeFromContents(ContentsType tipo, const QStyleOption* opzione, const QSize& contenuto,
@@ -192,20 +183,20 @@ QSize StileScalato::sizeFromContents(ContentsType tipo, const QStyleOption* opzi
     const QSize base = QProxyStyle::sizeFromContents(tipo, opzione, contenuto, widget);
     if (tipo == CT_PushButton && TuttoScalato(widget)) {
         // Its padding comes from the scaled metrics; the least width a style gives a button does not.
-        const int minimo = Per(baseStyle()->sizeFromContents(tipo, opzione, QSize(0, 0), nullptr).width(), Scala(widget));
+        const int minimo = Per(baseStyle()->sizeFromContents(tipo, opzione, QSize(0, 0), nullptr).width(), ScalaDi(widget));
         return QSize(std::max(base.width(), minimo), base.height());
     }
     // Elsewhere the style pads with the scaled metrics already; around menu items with fixed pixels.
     if ((tipo != CT_MenuBarItem && tipo != CT_MenuItem) || !contenuto.isValid()) return base;
     // The text inside has grown with the font already: only what the style adds around it grows.
-    const double s = Scala(widget);
+    const double s = ScalaDi(widget);
     return contenuto + QSize(Per(base.width() - contenuto.width(), s), Per(base.height() - contenuto.height(), s));
 }
 
 int StileScalato::layoutSpacing(QSizePolicy::ControlType a, QSizePolicy::ControlType b, Qt::Orientation verso,
                                 const QStyleOption* opzione, const QWidget* widget) const {
     const int base = QProxyStyle::layoutSpacing(a, b, verso, opzione, widget);
-    return base > 0 && TuttoScalato(widget) ? Per(base, Scala(widget)) : base;
+    return base > 0 && TuttoScalato(widget) ? Per(base, ScalaDi(widget)) : base;
 }
 
 void StileScalato::drawControl(ControlElement elemento, const QStyleOption* opzione, QPainter* painter,
@@ -225,7 +216,7 @@ void StileScalato::drawControl(ControlElement elemento, const QStyleOption* opzi
 void StileScalato::drawPrimitive(PrimitiveElement elemento, const QStyleOption* opzione, QPainter* pittore,
                                  const QWidget* widget) const {
     if (TuttoScalato(widget)) {
-        const double s = Scala(widget);
+        const double s = ScalaDi(widget);
         switch (elemento) {
             case PE_FrameFocusRect:
                 // Shown whenever a control of a dialog has the focus, as on the screens, not only
@@ -275,7 +266,7 @@ void StileScalato::drawPrimitive(PrimitiveElement elemento, const QStyleOption* 
         } else {
             drawPrimitive(elemento, &senza, pittore, widget);
         }
-        SegnoFuoco(pittore, opzione->rect, opzione->palette, Scala(widget));
+        SegnoFuoco(pittore, opzione->rect, opzione->palette, ScalaDi(widget));
         return;
     }
     const qreal dpr = pittore->device()->devicePixelRatio();
@@ -315,7 +306,7 @@ void StileScalato::drawPrimitive(PrimitiveElement elemento, const QStyleOption* 
 
 void StileScalato::drawComplexControl(ComplexControl controllo, const QStyleOptionComplex* opzione,
                                       QPainter* pittore, const QWidget* widget) const {
-    const double s = Scala(widget);
+    const double s = ScalaDi(widget);
     if (controllo == CC_ScrollBar && s > 1.0) {
         if (const auto* barra = qstyleoption_cast<const QStyleOptionSlider*>(opzione)) {
             Barra(this, *barra, pittore, widget, s);
@@ -342,7 +333,7 @@ QRect StileScalato::subControlRect(ComplexControl controllo, const QStyleOptionC
     QRect r = QProxyStyle::subControlRect(controllo, opzione, parte, widget);
     if (controllo != CC_ComboBox || !TuttoScalato(widget)) return r;
     // The style keeps the arrow's part of a combo box 19 pixels wide at any size: it grows too.
-    const int piu = Per(19, Scala(widget)) - 19;
+    const int piu = Per(19, ScalaDi(widget)) - 19;
     if (piu <= 0 || r.isEmpty()) return r;
     r = visualRect(opzione->direction, opzione->rect, r);
     if (parte == SC_ComboBoxArrow) r.setLeft(r.left() - piu);
@@ -360,5 +351,3 @@ void InstallaStileScalato() {
     if (qobject_cast<StileScalato*>(QApplication::style())) return;
     QApplication::setStyle(new StileScalato(QStyleFactory::create(QApplication::style()->name())));
 }
-
-QFont CarattereDiSistema(double scala) { return FontScalato(MsSansSerif(8.25, false), scala); }

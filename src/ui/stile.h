@@ -6,7 +6,6 @@
 // bar and its menus, and the message boxes and the Save-As dialog, which stay Qt's own dialogs,
 // with their focus mark, arrows and icons.
 
-#include <QFont>
 #include <QProxyStyle>
 
 class StileScalato : public QProxyStyle {
@@ -32,14 +31,7 @@ public:
     QRect subControlRect(ComplexControl controllo, const QStyleOptionComplex* opzione, SubControl parte,
                          const QWidget* widget) const override;
     QIcon standardIcon(StandardPixmap icona, const QStyleOption* opzione, const QWidget* widget) const override;
-
-    // The layout scale of the screen the widget is on, or of the screen on view for a dialog
-    // over the window; 1 for anything else.
-    static double Scala(const QWidget* widget);
 };
 
 // Makes StileScalato the application's style, over the style in use; nothing if it already is.
 void InstallaStileScalato();
-
-// The font of the menu bar, its menus and the dialogs at a scale.
-QFont CarattereDiSistema(double scala);
