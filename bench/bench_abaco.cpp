@@ -19,9 +19,9 @@ namespace {
 
 SchermoEsercizio* Apri(Ambiente& a, const QString& bottone) {
     a.app.Main();
-    a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
-    a.registro().attivo()->findChild<QAbstractButton*>(bottone)->click();
-    return qobject_cast<SchermoEsercizio*>(a.registro().attivo());
+    a.schermi().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
+    a.schermi().attivo()->findChild<QAbstractButton*>(bottone)->click();
+    return qobject_cast<SchermoEsercizio*>(a.schermi().attivo());
 }
 
 SchermoEsercizio* ApriForm999a(Ambiente& a) { return Apri(a, QStringLiteral("Command2")); }

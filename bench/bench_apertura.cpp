@@ -174,19 +174,19 @@ const Esercizio kEsercizi[] = {
 // (answered Yes), the sheet from an exercise and back, and the menu closed for the next round.
 std::vector<Passo> Giri(Ambiente& a, int giri, bool prepara) {
     const auto bottone = [&a](const char* nome) {
-        return [&a, nome] { Clic(a.registro().attivo()->findChild<QAbstractButton*>(QString::fromLatin1(nome))); };
+        return [&a, nome] { Clic(a.schermi().attivo()->findChild<QAbstractButton*>(QString::fromLatin1(nome))); };
     };
-    const auto voce = [&a](const char* nome) { return [&a, nome] { ClicMenu(a.registro().attivo(), nome); }; };
+    const auto voce = [&a](const char* nome) { return [&a, nome] { ClicMenu(a.schermi().attivo(), nome); }; };
     const QString menu = QStringLiteral("FormMenu");
     std::vector<Passo> passi;
     for (int g = 0; g < giri; ++g) {
         passi.push_back({QStringLiteral("FormAvvio"), [&a] {
-                             a.registro().Chiudi(QStringLiteral("FormMenu"));
+                             a.schermi().chiudi(QStringLiteral("FormMenu"));
                              a.app.Main();
                          }});
         // As the program does once the start screen is up, while the child reads it.
         if (g == 0 && prepara)
-            passi.push_back({QString(), [&a] { a.registro().Prepara(); }, false, [&a] { return !a.registro().preparando(); }});
+            passi.push_back({QString(), [&a] { a.schermi().prepara(); }, false, [&a] { return !a.schermi().preparando(); }});
         passi.push_back({menu, bottone("BottoneAvvio")});
         for (const Esercizio& e : kEsercizi) {
             passi.push_back({QString::fromLatin1(e.schermo), bottone(e.bottone)});
@@ -195,9 +195,9 @@ std::vector<Passo> Giri(Ambiente& a, int giri, bool prepara) {
         passi.push_back({QStringLiteral("Form99a"), bottone("Command6"), false});
         passi.push_back({QStringLiteral("formStampa"), voce("mnuStampa")});
         passi.push_back({menu, [&a] {
-                             Clic(a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneEsci")));
+                             Clic(a.schermi().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneEsci")));
                              // The exercise left open behind the sheet goes, so each round opens it afresh.
-                             a.registro().Chiudi(QStringLiteral("Form99a"));
+                             a.schermi().chiudi(QStringLiteral("Form99a"));
                          }});
     }
     return passi;

@@ -67,6 +67,6 @@ int main(int argc, char* argv[]) {
         return QApplication::exec();
     }
     return EseguiAbaco(argc, argv, [&filtro](Applicazione& a) {
-        a.registro.aperto(QStringLiteral("FormAvvio"))->installEventFilter(&filtro);
+        a.schermi.aperto(QStringLiteral("FormAvvio"))->installEventFilter(&filtro);
     });
 }

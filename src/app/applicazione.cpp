@@ -7,28 +7,29 @@
 #include "screens/exercises/scrivi.h"
 #include "screens/exercises/sottrazioni.h"
 #include "screens/menu.h"
+#include "screens/nomi.h"
 #include "screens/sheet/formstampa.h"
 #include "ui/stile.h"
 
-void RegistraSchermi(RegistroSchermi& registro, Contesto& contesto) {
-    registro.registra(QStringLiteral("FormAvvio"), [&contesto] { return new FormAvvio(contesto); });
-    registro.registra(QStringLiteral("FormMenu"), [&contesto] { return new FormMenu(contesto); });
-    RegistraCostruisci(registro, contesto);
-    RegistraScheda(registro, contesto);
-    RegistraScrivi(registro, contesto);
-    RegistraAddizioni(registro, contesto);
-    RegistraSottrazioni(registro, contesto);
+void RegistraSchermi(Schermi& schermi, Contesto& contesto) {
+    schermi.aggiungi(kSchermoAvvio, [&contesto] { return new FormAvvio(contesto); });
+    schermi.aggiungi(kSchermoMenu, [&contesto] { return new FormMenu(contesto); });
+    RegistraCostruisci(schermi, contesto);
+    RegistraScheda(schermi, contesto);
+    RegistraScrivi(schermi, contesto);
+    RegistraAddizioni(schermi, contesto);
+    RegistraSottrazioni(schermi, contesto);
 }
 
 Applicazione::Applicazione(Piattaforma& piattaforma, std::function<void()> termina)
-    : registro(finestra), contesto{sessione, piattaforma, registro, std::move(termina)} {
+    : schermi(finestra), contesto{sessione, piattaforma, schermi, std::move(termina)} {
     InstallaStileScalato();
-    RegistraSchermi(registro, contesto);
+    RegistraSchermi(schermi, contesto);
     // Closing the window from outside, on any screen, asks what the menu's "Esci" asks.
     finestra.impostaChiusura([this] { return ChiediUscita(contesto); });
 }
 
 void Applicazione::Main() {
     sessione.NumeroMassimo = 99;
-    registro.Mostra(QStringLiteral("FormAvvio"));
+    schermi.mostra(kSchermoAvvio);
 }

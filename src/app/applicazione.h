@@ -5,12 +5,12 @@
 #include "core/sessione.h"
 #include "ui/contesto.h"
 #include "ui/finestra.h"
-#include "ui/registro.h"
+#include "ui/schermi.h"
 
 #include <functional>
 
 // Registers every screen of the program with the registry.
-void RegistraSchermi(RegistroSchermi& registro, Contesto& contesto);
+void RegistraSchermi(Schermi& schermi, Contesto& contesto);
 
 class Applicazione {
 public:
@@ -21,6 +21,6 @@ public:
 
     Sessione sessione;
     FinestraPrincipale finestra;
-    RegistroSchermi registro;
+    Schermi schermi;
     Contesto contesto;
 };

@@ -157,7 +157,7 @@ int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>
     QTimer::singleShot(200, &abaco.finestra, [&suoni] { suoni.precarica(); });
     // The screens are prepared while the child reads the start screen, so that each then opens
     // within a frame, the first time too.
-    QTimer::singleShot(300, &abaco.finestra, [&abaco] { abaco.registro.Prepara(); });
+    QTimer::singleShot(300, &abaco.finestra, [&abaco] { abaco.schermi.prepara(); });
     if (pronto) pronto(abaco);
     return QApplication::exec();
 }

@@ -2,12 +2,13 @@
 #include "screens/avvio.h"
 
 #include "core/coloriesuoni.h"
-#include "ui/registro.h"
+#include "screens/nomi.h"
+#include "ui/schermi.h"
 
 #include <QLabel>
 #include <QToolButton>
 
-FormAvvio::FormAvvio(Contesto& contesto) : Schermo(QStringLiteral("FormAvvio"), QSize(10515, 8355)), c_(contesto) {
+FormAvvio::FormAvvio(Contesto& contesto) : Schermo(kSchermoAvvio, QSize(10515, 8355)), c_(contesto) {
     creaEtichetta(QStringLiteral("Label2(1)"), QStringLiteral("Esercitazioni matematiche"), QRect(1920, 240, 4935, 855),
                   ComicSans(18));
     creaEtichetta(QStringLiteral("Label2(0)"), QStringLiteral("Uso dell'abaco "), QRect(600, 1320, 7575, 1815),
@@ -32,6 +33,6 @@ void FormAvvio::Carica() {
 }
 
 void FormAvvio::avvia() {
-    c_.registro.Mostra(QStringLiteral("FormMenu"));
-    c_.registro.Chiudi(objectName());
+    c_.schermi.mostra(kSchermoMenu);
+    c_.schermi.chiudi(objectName());
 }

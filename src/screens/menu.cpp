@@ -4,7 +4,8 @@
 #include "core/coloriesuoni.h"
 #include "core/informazioni.h"
 #include "core/titoli.h"
-#include "ui/registro.h"
+#include "screens/nomi.h"
+#include "ui/schermi.h"
 
 #include <QLabel>
 #include <QPushButton>
@@ -57,7 +58,7 @@ const std::array<FormMenu::Voce, 18> kVoci = {{
 
 }  // namespace
 
-FormMenu::FormMenu(Contesto& contesto) : Schermo(QStringLiteral("FormMenu"), QSize(10545, 7830)), c_(contesto) {
+FormMenu::FormMenu(Contesto& contesto) : Schermo(kSchermoMenu, QSize(10545, 7830)), c_(contesto) {
     const Carattere etichette = MsSansSerif(9.75);
     creaEtichetta(QStringLiteral("Label4"), QStringLiteral("unità"), QRect(240, 360, 2895, 285), etichette);
     creaEtichetta(QStringLiteral("Label1"), QStringLiteral("decine e unità"), QRect(240, 3000, 2895, 285), etichette);
@@ -71,7 +72,7 @@ FormMenu::FormMenu(Contesto& contesto) : Schermo(QStringLiteral("FormMenu"), QSi
         auto* b = creaBottone(QString::fromLatin1(voce.bottone), QString::fromUtf8(voce.didascalia),
                               QRect(voce.posto, QSize(3000, 495)), bottoni);
         // A screen that is not part of this build cannot be opened.
-        b->setEnabled(c_.registro.registrato(QString::fromLatin1(voce.schermo)));
+        b->setEnabled(c_.schermi.conosce(QString::fromLatin1(voce.schermo)));
         connect(b, &QPushButton::clicked, this, [this, &voce] { apri(voce); });
     }
 
@@ -108,7 +109,7 @@ void FormMenu::Carica() {
 
 void FormMenu::Attiva() {
     QWidget* fuoco = findChild<QWidget*>(QString::fromLatin1(kVoci.front().bottone));
-    for (const QString& schermo : c_.registro.recenti()) {
+    for (const QString& schermo : c_.schermi.recenti()) {
         const auto voce = std::find_if(kVoci.begin(), kVoci.end(),
                                        [&schermo](const Voce& v) { return schermo == QLatin1String(v.schermo); });
         if (voce == kVoci.end()) continue;
@@ -120,8 +121,8 @@ void FormMenu::Attiva() {
 
 void FormMenu::apri(const Voce& voce) {
     if (voce.titolo) c_.sessione.TitoloEsercizi = *voce.titolo;
-    if (!c_.registro.Mostra(QString::fromLatin1(voce.schermo))) return;
-    c_.registro.Chiudi(objectName());
+    if (!c_.schermi.mostra(QString::fromLatin1(voce.schermo))) return;
+    c_.schermi.chiudi(objectName());
 }
 
 void FormMenu::ChiediUscita() { ::ChiediUscita(c_); }

@@ -20,7 +20,7 @@ struct Ambiente {
     Applicazione app{piattaforma, [this] { terminato = true; }};
 
     Sessione& sessione() { return app.sessione; }
-    RegistroSchermi& registro() { return app.registro; }
+    Schermi& schermi() { return app.schermi; }
 
     // Shows the window at a fixed size, so geometry is the same on every machine.
     explicit Ambiente(QSize dimensione = QSize(1024, 768)) { mostra(dimensione); }

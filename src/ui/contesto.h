@@ -6,12 +6,12 @@
 
 #include <functional>
 
-class RegistroSchermi;
+class Schermi;
 
 // What every screen is handed: the shared state, the outside world and the other screens.
 struct Contesto {
     Sessione& sessione;
     Piattaforma& piattaforma;
-    RegistroSchermi& registro;
+    Schermi& schermi;
     std::function<void()> termina;  // ends the program
 };

@@ -172,12 +172,12 @@ void TestAdatta::prepararliNonCambiaNulla() {
     AlMenu(a);
     const int estratti = a.casuale.estratti();
     a.sessione().AggiungiEsercizio(QStringLiteral(" 7"));
-    a.registro().Prepara();
-    QVERIFY(a.registro().preparando());
-    QTRY_VERIFY(!a.registro().preparando());
+    a.schermi().prepara();
+    QVERIFY(a.schermi().preparando());
+    QTRY_VERIFY(!a.schermi().preparando());
     QCOMPARE(Attivo(a)->objectName(), QStringLiteral("FormMenu"));
     for (const Via& v : kSchermi)
-        QCOMPARE(a.registro().aperto(QString::fromLatin1(v.schermo)) != nullptr, qstrcmp(v.schermo, "FormMenu") == 0);
+        QCOMPARE(a.schermi().aperto(QString::fromLatin1(v.schermo)) != nullptr, qstrcmp(v.schermo, "FormMenu") == 0);
     QCOMPARE(a.casuale.estratti(), estratti);
     QCOMPARE(a.sessione().NumeroEsercizi, 1);
     QCOMPARE(a.sessione().NumeroMassimo, 99);

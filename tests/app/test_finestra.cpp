@@ -238,7 +238,7 @@ void TestFinestra::tuttoCresceConLoSchermo() {
             const double rapporto = relativa / piccolo.value(QString::fromLatin1(m.cosa));
             QVERIFY2(rapporto > 0.8 && rapporto < 1.2, qPrintable(QStringLiteral("%1: %2").arg(m.cosa).arg(rapporto)));
         }
-        QVERIFY(a.registro().aperto(QStringLiteral("Form999a"))->anello()->spessore() >= 2);
+        QVERIFY(a.schermi().aperto(QStringLiteral("Form999a"))->anello()->spessore() >= 2);
     }
 }
 

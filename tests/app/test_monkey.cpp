@@ -526,7 +526,7 @@ void Scimmia::clic(QWidget* w, Qt::MouseButton tasto, const QString& come) {
 }
 
 void Scimmia::mouseSuControllo() {
-    Schermo* s = a_->registro().attivo();
+    Schermo* s = a_->schermi().attivo();
     if (!s) return mouseOvunque();
     Scheda& k = scheda(s);
     // On the menu the walk leans to the exercise seen least, so every screen comes up in a run.
@@ -571,7 +571,7 @@ void Scimmia::voceDiMenu() {
             return;
         }
     }
-    Schermo* s = a_->registro().attivo();
+    Schermo* s = a_->schermi().attivo();
     QMenuBar* barra = s ? scheda(s).barra.data() : nullptr;
     if (!barra || !barra->isVisible()) return mouseSuControllo();
     std::vector<QAction*> voci;
@@ -605,7 +605,7 @@ void Scimmia::attendi(Scheda& k, VistaAsta* asta, int delta, QWidget* fuoco) {
 QString Scimmia::controllaAttesa() {
     if (!perAsta_) return {};
     const Attesa a = *std::exchange(perAsta_, std::nullopt);
-    if (!a.schermo || a.schermo != a_->registro().attivo()) return QStringLiteral("an event aimed at a rod left its screen");
+    if (!a.schermo || a.schermo != a_->schermi().attivo()) return QStringLiteral("an event aimed at a rod left its screen");
     for (const auto& [v, conto] : a.conti)
         if (v && v->asta().conteggio() != conto)
             return QStringLiteral("%1: rod %2 counts %3 beads, %4 expected").arg(a.schermo->objectName(), v->objectName())
@@ -621,7 +621,7 @@ QString Scimmia::controllaAttesa() {
 // rod the child works takes one bead off that rod; on a rod button it puts one on; on a rod that
 // only shows a number it does nothing.
 void Scimmia::tocco() {
-    Schermo* s = a_->registro().attivo();
+    Schermo* s = a_->schermi().attivo();
     if (!s) return mouseOvunque();
     Scheda& k = scheda(s);
     QWidget& fin = a_->app.finestra;
@@ -686,7 +686,7 @@ void Scimmia::tocco() {
 // An accessibility tool steps a rod: one up or down moves one bead where the child works them;
 // any other value, and any step on a rod that only shows a number, changes nothing.
 void Scimmia::passoAccessibile() {
-    Schermo* s = a_->registro().attivo();
+    Schermo* s = a_->schermi().attivo();
     Scheda* k = s ? &scheda(s) : nullptr;
     std::vector<VistaAsta*> aste;
     if (k && k->es)
@@ -792,7 +792,7 @@ void Scimmia::tasto() {
     const bool tenuto = std::any_of(tastiTenuti_.begin(), tastiTenuti_.end(), [k](const auto& t) { return t.first == k; });
     // On a rod button, its keys move one bead on its rod, a held key at every repeat, or go to
     // the neighbouring rod's button.
-    Schermo* s = a_->registro().attivo();
+    Schermo* s = a_->schermi().attivo();
     auto* bottone = qobject_cast<BottoneAsta*>(QApplication::focusWidget());
     if (s && bottone && s->isAncestorOf(bottone) && !QApplication::activePopupWidget() &&
         QGuiApplication::focusWindow() == finestra() && !(m & (Qt::ControlModifier | Qt::AltModifier))) {
@@ -907,7 +907,7 @@ bool Scimmia::scrivi(QLineEdit* box, const QString& atteso) {
 
 // One step of a child who knows the answer. False where there is nothing to do.
 bool Scimmia::diligente() {
-    Schermo* s = a_->registro().attivo();
+    Schermo* s = a_->schermi().attivo();
     if (!s) return false;
     Scheda& k = scheda(s);
     if (k.nome == QLatin1String("FormAvvio")) {
@@ -1119,7 +1119,7 @@ void Scimmia::sblocca() {
 
 Prima Scimmia::rileva() {
     Prima p;
-    Schermo* s = a_->registro().attivo();
+    Schermo* s = a_->schermi().attivo();
     p.attivo = s;
     p.registro = a_->sessione().NumeroEsercizi;
     if (s) {
@@ -1139,7 +1139,7 @@ Prima Scimmia::rileva() {
 QString Scimmia::fotografia() {
     QStringList f;
     const Sessione& s = a_->sessione();
-    Schermo* attivo = a_->registro().attivo();
+    Schermo* attivo = a_->schermi().attivo();
     f << (attivo ? attivo->objectName() : QString()) << QString::number(s.ContaEsatti) << QString::number(s.ContaErrati)
       << QString::number(s.NumeroCorrente) << QString::number(s.NumeroMassimo) << QString::number(s.ProsegueAutomatico)
       << QString::number(s.PrimoNumero) << QString::number(s.SecondoNumero) << QString::number(s.NumeroTotale)
@@ -1303,17 +1303,17 @@ QString Scimmia::controlla(const Prima& p) {
     if (a.terminato) return {};
     if (a.app.finestra.isHidden()) return QStringLiteral("the window closed and the program did not end");
 
-    // Exactly one screen on view, the one the registry calls active.
+    // Exactly one screen on view, the one the screens call active.
     const QStackedWidget& pila = a.app.finestra;
     int inVista = 0;
     for (int i = 0; i < pila.count(); ++i) inVista += pila.widget(i)->isVisible();
-    Schermo* s = a.registro().attivo();
+    Schermo* s = a.schermi().attivo();
     if (inVista != 1 || !s || !s->isVisible() || s != pila.currentWidget())
         return QStringLiteral("%1 screens on view").arg(inVista);
     const QString nome = s->objectName();
     if (!EsercizioDi(nome) && !std::count(std::begin(kAltriSchermi), std::end(kAltriSchermi), nome))
         return QStringLiteral("an unknown screen on view: %1").arg(nome);
-    if (a.registro().aperto(nome) != s) return QStringLiteral("%1 is on view but not open").arg(nome);
+    if (a.schermi().aperto(nome) != s) return QStringLiteral("%1 is on view but not open").arg(nome);
     if (!visitati_.contains(nome) || p.attivo != s) {
         visitati_.insert(nome);
         ++visite_[nome];
@@ -1401,7 +1401,7 @@ QString Scimmia::controllaSalvataggi() {
         const bool avviso = std::any_of(chiamate.begin() + i + 1, chiamate.begin() + fine, [](const auto& x) {
             return x.tipo == QLatin1String("avvisa") && x.testo == QLatin1String("Errore nel salvataggio. Per favore riprova.");
         });
-        Schermo* foglio = a_->registro().attivo();
+        Schermo* foglio = a_->schermi().attivo();
         auto* box = foglio ? foglio->findChild<QPlainTextEdit*>(QStringLiteral("txtCD")) : nullptr;
         if (!box) return QStringLiteral("a Save-As came from a screen without the sheet");
         const QByteArray attesi = BytesScheda(TestoGrezzo(box));

@@ -186,7 +186,7 @@ void TestPercorso::unaSessioneIntera() {
         Voce(s, QStringLiteral("mnuEsci"))->trigger();
         QCOMPARE(Attivo(a)->objectName(), QStringLiteral("FormMenu"));
         QCOMPARE(st.NumeroEsercizi, Intero(0));
-        QVERIFY(!a.registro().aperto(nome));
+        QVERIFY(!a.schermi().aperto(nome));
     }
     QVERIFY(sbagliate >= 17);
     QCOMPARE(a.sessione().ContaErrati, Intero(1));  // the last screen's own count
@@ -203,7 +203,7 @@ void TestPercorso::unaSessioneIntera() {
     Bottone(Attivo(a), QStringLiteral("BottoneEsci"))->click();
     QCOMPARE(Attivo(a)->objectName(), QStringLiteral("FormMenu"));
     QCOMPARE(a.sessione().NumeroEsercizi, Intero(0));
-    QCOMPARE(a.registro().aperto(QStringLiteral("Form999d")), ultimo);
+    QCOMPARE(a.schermi().aperto(QStringLiteral("Form999d")), ultimo);
 
     a.dialoghi.risposte = {true};
     Bottone(Attivo(a), QStringLiteral("Command1"))->click();

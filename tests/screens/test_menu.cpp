@@ -13,7 +13,7 @@
 
 namespace {
 
-Schermo* Attivo(Ambiente& a) { return a.registro().attivo(); }
+Schermo* Attivo(Ambiente& a) { return a.schermi().attivo(); }
 
 template <typename T>
 T* Controllo(Ambiente& a, const QString& nome) {
@@ -32,24 +32,24 @@ void VaiAlMenu(Ambiente& a) {
 
 // The menu is loaded afresh whenever the user comes back to it.
 void RicaricaMenu(Ambiente& a) {
-    a.registro().Chiudi(QStringLiteral("FormMenu"));
-    a.registro().Mostra(QStringLiteral("FormMenu"));
+    a.schermi().chiudi(QStringLiteral("FormMenu"));
+    a.schermi().mostra(QStringLiteral("FormMenu"));
 }
 
 bool Scelta(Ambiente& a, const char* opzione) {
     return Controllo<QAbstractButton>(a, QString::fromLatin1(opzione))->isChecked();
 }
 
-// A menu whose registry knows only the screens a test gives it.
+// A menu that knows only the screens a test gives it.
 struct MenuSolo {
     QStackedWidget pila;
-    RegistroSchermi registro{pila};
+    Schermi schermi{pila};
     Contesto contesto;
-    explicit MenuSolo(Ambiente& a) : contesto{a.sessione(), a.piattaforma, registro, [] {}} {
-        registro.registra(QStringLiteral("FormMenu"), [this] { return new FormMenu(contesto); });
+    explicit MenuSolo(Ambiente& a) : contesto{a.sessione(), a.piattaforma, schermi, [] {}} {
+        schermi.aggiungi(QStringLiteral("FormMenu"), [this] { return new FormMenu(contesto); });
     }
     QAbstractButton* bottone(const QString& nome) {
-        return registro.attivo()->findChild<QAbstractButton*>(nome);
+        return schermi.attivo()->findChild<QAbstractButton*>(nome);
     }
 };
 
@@ -88,7 +88,7 @@ void TestMenu::avvio() {
 
     Clic(a, QStringLiteral("BottoneAvvio"));
     QCOMPARE(Attivo(a)->objectName(), QStringLiteral("FormMenu"));
-    QVERIFY(!a.registro().aperto(QStringLiteral("FormAvvio")));
+    QVERIFY(!a.schermi().aperto(QStringLiteral("FormAvvio")));
     const QColor oliva(0x80, 0x80, 0x00);
     QCOMPARE(Attivo(a)->sfondo(), oliva);
     for (const char* opzione : {"Option1(0)", "Option1(1)"})
@@ -199,7 +199,7 @@ void TestMenu::bottoniSenzaSchermoDisabilitati() {
     // A build without exercise screens: none can be opened.
     Ambiente a;
     MenuSolo m(a);
-    m.registro.Mostra(QStringLiteral("FormMenu"));
+    m.schermi.mostra(QStringLiteral("FormMenu"));
     for (const char* nome : kBottoniEsercizio) QVERIFY2(!m.bottone(QString::fromLatin1(nome))->isEnabled(), nome);
     QVERIFY(m.bottone(QStringLiteral("Command1"))->isEnabled());
 }
@@ -240,16 +240,16 @@ void TestMenu::bottoneEsercizio() {
     Ambiente a;
     // A stand-in for the exercise screen: the menu enables exactly the buttons whose screen exists.
     MenuSolo m(a);
-    m.registro.registra(schermo, [schermo] { return new Schermo(schermo, QSize(1000, 1000)); });
-    m.registro.Mostra(QStringLiteral("FormMenu"));
+    m.schermi.aggiungi(schermo, [schermo] { return new Schermo(schermo, QSize(1000, 1000)); });
+    m.schermi.mostra(QStringLiteral("FormMenu"));
     for (const char* nome : kBottoniEsercizio)
         QCOMPARE(m.bottone(QString::fromLatin1(nome))->isEnabled(), bottone == QLatin1String(nome));
 
     const QString precedente = QStringLiteral("titolo precedente");
     a.sessione().TitoloEsercizi = precedente;
     QTest::mouseClick(m.bottone(bottone), Qt::LeftButton);
-    QCOMPARE(m.registro.attivo()->objectName(), schermo);
-    QVERIFY(!m.registro.aperto(QStringLiteral("FormMenu")));
+    QCOMPARE(m.schermi.attivo()->objectName(), schermo);
+    QVERIFY(!m.schermi.aperto(QStringLiteral("FormMenu")));
     QCOMPARE(a.sessione().TitoloEsercizi, titolo.isEmpty() ? precedente : titolo);
 }
 

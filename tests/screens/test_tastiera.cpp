@@ -92,7 +92,7 @@ SchermoEsercizio* ApriERispondi(Ambiente& a, const char* bottone, Tipo tipo) {
 
 // What a button did: the screen on view, the counts, the beads, the number, prints and questions.
 QString Stato(Ambiente& a) {
-    Schermo* s = a.registro().attivo();
+    Schermo* s = a.schermi().attivo();
     auto* e = qobject_cast<SchermoEsercizio*>(s);
     return QStringLiteral("%1 esatti %2 errati %3 perle %4 numero %5 stampe %6 chiamate %7 fine %8")
         .arg(s->objectName())
@@ -249,7 +249,7 @@ void TestTastiera::invioComeClic() {
             if (controllo == QLatin1String("Command2")) Bottone(s, QStringLiteral("Bot_u"))->click();
             if (controllo == QLatin1String("Bot_ricomincia")) Premi(s, QStringLiteral("Bot_u"));
             if (controllo == QLatin1String("BottoneCambio")) Premi(s, QStringLiteral("Bot_u"), 5);
-            if (scheda) a->registro().Mostra(QStringLiteral("formStampa"));
+            if (scheda) a->schermi().mostra(QStringLiteral("formStampa"));
         }
         const QString prima = Stato(*a);
         auto* b = Bottone(Attivo(*a), controllo);

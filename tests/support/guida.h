@@ -14,7 +14,7 @@
 
 namespace guida {
 
-inline Schermo* Attivo(Ambiente& a) { return a.registro().attivo(); }
+inline Schermo* Attivo(Ambiente& a) { return a.schermi().attivo(); }
 
 template <class T = QWidget>
 T* Trova(QWidget* schermo, const QString& nome) {

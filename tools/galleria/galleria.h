@@ -27,9 +27,9 @@ using Scene = std::vector<Scena>;
 // Start-up, "Avvio", then the exercise screen behind a menu button.
 inline SchermoEsercizio* Apri(Ambiente& a, const char* bottone) {
     a.app.Main();
-    a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
-    a.registro().attivo()->findChild<QAbstractButton*>(QString::fromLatin1(bottone))->click();
-    return qobject_cast<SchermoEsercizio*>(a.registro().attivo());
+    a.schermi().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
+    a.schermi().attivo()->findChild<QAbstractButton*>(QString::fromLatin1(bottone))->click();
+    return qobject_cast<SchermoEsercizio*>(a.schermi().attivo());
 }
 
 void SceneApp(Scene& scene);

@@ -11,6 +11,6 @@ void SceneApp(Scene& scene) {
     scene.push_back({QStringLiteral("FormMenu"), [](Ambiente& a) {
                          a.casuale.script({0.40, 0.7});  // light grey is redrawn as olive on the start screen
                          a.app.Main();
-                         a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
+                         a.schermi().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
                      }});
 }

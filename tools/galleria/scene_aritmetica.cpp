@@ -61,12 +61,12 @@ void Aggiungi(Scene& scene, const Esercizio& e) {
                              a.casuale.script({0.1, 0.2, 0.3});  // menu colours, screen colour
                              a.casuale.script(e.estratti);
                              a.app.Main();
-                             auto* avvio = a.registro().attivo()->findChild<QAbstractButton*>(
+                             auto* avvio = a.schermi().attivo()->findChild<QAbstractButton*>(
                                  QStringLiteral("BottoneAvvio"));
                              avvio->click();
-                             a.registro().attivo()->findChild<QAbstractButton*>(QString::fromLatin1(e.bottone))->click();
+                             a.schermi().attivo()->findChild<QAbstractButton*>(QString::fromLatin1(e.bottone))->click();
                              a.casuale.script({0.6});  // the sound of a right answer
-                             Fai(a.registro().attivo(), p.azioni);
+                             Fai(a.schermi().attivo(), p.azioni);
                          }});
     }
 }

@@ -33,7 +33,7 @@ const Vista kViste[] = {
     {"FormMenu", [](Ambiente& a) {
          a.casuale.script({0.40, 0.7});
          a.app.Main();
-         a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
+         a.schermi().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
      }},
     // Building a number: 57 in words, five beads and three on the rods.
     {"Form99a", [](Ambiente& a) {
@@ -69,7 +69,7 @@ const Vista kViste[] = {
     {"formStampa", [](Ambiente& a) {
          a.sessione().TitoloEsercizi = kTitoloPalline;
          for (int k = 1; k <= 60; ++k) a.sessione().AggiungiEsercizio(QStringLiteral(" %1").arg(k * 37 % 1000));
-         a.registro().Mostra(QStringLiteral("formStampa"));
+         a.schermi().mostra(QStringLiteral("formStampa"));
      }},
 };
 

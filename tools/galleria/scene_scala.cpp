@@ -28,7 +28,7 @@ void AlCentro(Ambiente& a, QWidget* dialogo) {
 void Menu(Ambiente& a) {
     a.casuale.script({0.0, 0.60});  // the menu on pure blue: white captions
     a.app.Main();
-    a.registro().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
+    a.schermi().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
 }
 
 // One of the program's message boxes over the menu.
@@ -107,7 +107,7 @@ void SceneScala(Scene& scene) {
                          dimensione});
         scene.push_back({QStringLiteral("scala-salva") + s,
                          [](Ambiente& a) {
-                             a.registro().Mostra(QStringLiteral("formStampa"));
+                             a.schermi().mostra(QStringLiteral("formStampa"));
                              auto dialogo = NuovoDialogoSalva(&a.app.finestra, CartellaSchede(),
                                                               QStringLiteral("esercizieseguiti"),
                                                               QStringLiteral("Text Files (*.TXT)|*.TXT"));

@@ -13,7 +13,7 @@ namespace {
 void ApriScheda(Ambiente& a, const QString& titolo, const QStringList& voci, const QStringList& clic) {
     a.sessione().TitoloEsercizi = titolo;
     for (int k = 0; k < Sessione::CapacitaRegistro; ++k) a.sessione().AggiungiEsercizio(voci.at(k % voci.size()));
-    Schermo* schermo = a.registro().Mostra(QStringLiteral("formStampa"));
+    Schermo* schermo = a.schermi().mostra(QStringLiteral("formStampa"));
     for (const QString& nome : clic) schermo->findChild<QAbstractButton*>(nome)->click();
 }
 

@@ -3,7 +3,8 @@
 
 #include "core/informazioni.h"
 #include "core/titoli.h"
-#include "ui/registro.h"
+#include "screens/nomi.h"
+#include "ui/schermi.h"
 
 #include <QAction>
 #include <QApplication>
@@ -122,8 +123,8 @@ void SchermoEsercizio::creaMenu() {
                 QAction* a = barra->addAction(QStringLiteral("Stampa esercizi eseguiti") + kSpazio);
                 a->setObjectName(QStringLiteral("mnuStampa"));
                 // The sheet opens over this screen, which stays open behind it.
-                a->setEnabled(c_.registro.registrato(QStringLiteral("formStampa")));
-                connect(a, &QAction::triggered, this, [this] { c_.registro.Mostra(QStringLiteral("formStampa")); });
+                a->setEnabled(c_.schermi.conosce(kSchermoScheda));
+                connect(a, &QAction::triggered, this, [this] { c_.schermi.mostra(kSchermoScheda); });
                 break;
             }
             case VoceMenu::Informazioni: {
@@ -345,8 +346,8 @@ void SchermoEsercizio::IniziaEsercizio() {
 
 void SchermoEsercizio::esci() {
     if (!c_.piattaforma.dialoghi.domanda(kDomandaEsci, kTitoloProgramma)) return;
-    c_.registro.Mostra(QStringLiteral("FormMenu"));
-    c_.registro.Chiudi(objectName());
+    c_.schermi.mostra(kSchermoMenu);
+    c_.schermi.chiudi(objectName());
 }
 
 void SchermoEsercizio::NuovoColore() {

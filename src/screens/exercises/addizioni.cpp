@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/exercises/addizioni.h"
 
-#include "ui/registro.h"
+#include "ui/schermi.h"
 
 #include <QLabel>
 
@@ -114,8 +114,8 @@ void Addizione::Ricomincia() {
     Istruisci(PrimaIstruzione());
 }
 
-void RegistraAddizioni(RegistroSchermi& registro, Contesto& contesto) {
+void RegistraAddizioni(Schermi& schermi, Contesto& contesto) {
     for (const RigaAddizione& riga : kRighe)
-        registro.registra(QString::fromLatin1(riga.aritmetica.nome),
+        schermi.aggiungi(QString::fromLatin1(riga.aritmetica.nome),
                           [&riga, &contesto] { return new Addizione(riga, contesto); });
 }

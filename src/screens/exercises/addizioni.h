@@ -5,7 +5,7 @@
 
 #include "screens/exercises/aritmetica.h"
 
-class RegistroSchermi;
+class Schermi;
 
 // What differs between the three addition screens.
 struct RigaAddizione {
@@ -27,4 +27,4 @@ protected:
     void Ricomincia() override;
 };
 
-void RegistraAddizioni(RegistroSchermi& registro, Contesto& contesto);
+void RegistraAddizioni(Schermi& schermi, Contesto& contesto);

@@ -3,7 +3,7 @@
 
 #include "core/estrazione.h"
 #include "core/numbers/parole.h"
-#include "ui/registro.h"
+#include "ui/schermi.h"
 
 #include <QAction>
 #include <QLabel>
@@ -140,7 +140,7 @@ void Costruisci::conferma() {
     ProseguiDopoGiusto();
 }
 
-void RegistraCostruisci(RegistroSchermi& registro, Contesto& contesto) {
+void RegistraCostruisci(Schermi& schermi, Contesto& contesto) {
     for (const RigaCostruisci& riga : kRighe)
-        registro.registra(QString::fromLatin1(riga.nome), [&riga, &contesto] { return new Costruisci(riga, contesto); });
+        schermi.aggiungi(QString::fromLatin1(riga.nome), [&riga, &contesto] { return new Costruisci(riga, contesto); });
 }

@@ -6,7 +6,7 @@
 
 class QLabel;
 class QToolButton;
-class RegistroSchermi;
+class Schermi;
 
 enum class MenuNumeri {
     Nessuno,      // always in words
@@ -52,4 +52,4 @@ private:
     QToolButton* conferma_ = nullptr;
 };
 
-void RegistraCostruisci(RegistroSchermi& registro, Contesto& contesto);
+void RegistraCostruisci(Schermi& schermi, Contesto& contesto);

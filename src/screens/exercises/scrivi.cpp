@@ -4,7 +4,7 @@
 #include "core/estrazione.h"
 #include "core/numbers/lettura.h"
 #include "core/numbers/parole.h"
-#include "ui/registro.h"
+#include "ui/schermi.h"
 
 #include <QLabel>
 
@@ -182,7 +182,7 @@ void Scrivi::controlla() {
     }
 }
 
-void RegistraScrivi(RegistroSchermi& registro, Contesto& contesto) {
+void RegistraScrivi(Schermi& schermi, Contesto& contesto) {
     for (const RigaScrivi& riga : kRighe)
-        registro.registra(QString::fromLatin1(riga.nome), [&riga, &contesto] { return new Scrivi(riga, contesto); });
+        schermi.aggiungi(QString::fromLatin1(riga.nome), [&riga, &contesto] { return new Scrivi(riga, contesto); });
 }

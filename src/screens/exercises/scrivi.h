@@ -7,7 +7,7 @@
 #include "screens/exercises/casella.h"
 
 class QLabel;
-class RegistroSchermi;
+class Schermi;
 
 // How the answer is written.
 enum class Scrittura {
@@ -64,4 +64,4 @@ private:
     CasellaRisposta* casella_ = nullptr;
 };
 
-void RegistraScrivi(RegistroSchermi& registro, Contesto& contesto);
+void RegistraScrivi(Schermi& schermi, Contesto& contesto);

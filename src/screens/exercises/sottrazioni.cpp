@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/exercises/sottrazioni.h"
 
-#include "ui/registro.h"
+#include "ui/schermi.h"
 
 #include <QPushButton>
 
@@ -157,8 +157,8 @@ EsitoCambio Sottrazione::Cambia(Posto asta) { return abaco_->CambioVersoDestra(a
 // The answer box stays as it is: a child who has seen the difference may answer at once.
 void Sottrazione::Ricomincia() { Istruisci(Componi(riga_.testi.dopoRicomincia, operazione().totale)); }
 
-void RegistraSottrazioni(RegistroSchermi& registro, Contesto& contesto) {
+void RegistraSottrazioni(Schermi& schermi, Contesto& contesto) {
     for (const RigaSottrazione& riga : kRighe)
-        registro.registra(QString::fromLatin1(riga.aritmetica.nome),
+        schermi.aggiungi(QString::fromLatin1(riga.aritmetica.nome),
                           [&riga, &contesto] { return new Sottrazione(riga, contesto); });
 }

@@ -8,7 +8,7 @@
 
 #include <vector>
 
-class RegistroSchermi;
+class Schermi;
 
 // A button that takes one bead off a rod.
 struct Meno {
@@ -54,4 +54,4 @@ private:
     const RigaSottrazione& riga_;
 };
 
-void RegistraSottrazioni(RegistroSchermi& registro, Contesto& contesto);
+void RegistraSottrazioni(Schermi& schermi, Contesto& contesto);

@@ -3,8 +3,9 @@
 
 #include "core/informazioni.h"
 #include "core/sheet/scheda.h"
+#include "screens/nomi.h"
 #include "screens/sheet/casellascheda.h"
-#include "ui/registro.h"
+#include "ui/schermi.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -55,7 +56,7 @@ const std::array<VoceInterlinea, 2> kInterlinea = {{
 
 }  // namespace
 
-formStampa::formStampa(Contesto& contesto) : Schermo(QStringLiteral("formStampa"), QSize(9480, 6795)), c_(contesto) {
+formStampa::formStampa(Contesto& contesto) : Schermo(kSchermoScheda, QSize(9480, 6795)), c_(contesto) {
     // Always yellow: the sheet is a page to read, not an exercise to liven up.
     impostaSfondo(ColoreVB(0x00FFFF));
 
@@ -193,10 +194,10 @@ void formStampa::Salva() {
 }
 
 void formStampa::Esci() {
-    c_.registro.Chiudi(objectName());
-    c_.registro.Mostra(QStringLiteral("FormMenu"));
+    c_.schermi.chiudi(objectName());
+    c_.schermi.mostra(kSchermoMenu);
 }
 
-void RegistraScheda(RegistroSchermi& registro, Contesto& contesto) {
-    registro.registra(QStringLiteral("formStampa"), [&contesto] { return new formStampa(contesto); });
+void RegistraScheda(Schermi& schermi, Contesto& contesto) {
+    schermi.aggiungi(kSchermoScheda, [&contesto] { return new formStampa(contesto); });
 }

@@ -8,7 +8,7 @@
 
 class CasellaScheda;
 class QRadioButton;
-class RegistroSchermi;
+class Schermi;
 
 // The exercise sheet: the dated log of the exercises answered correctly, in an editable box,
 // with the choice of columns, line spacing and font size; it prints, saves and leads to the menu.
@@ -46,5 +46,5 @@ private:
     std::array<QRadioButton*, 2> interlinea_{}; // Option1(0) "Sì", Option1(1) "No"
 };
 
-// Makes the sheet known to the registry as "formStampa".
-void RegistraScheda(RegistroSchermi& registro, Contesto& contesto);
+// Makes the sheet known among the screens.
+void RegistraScheda(Schermi& schermi, Contesto& contesto);

@@ -365,11 +365,11 @@ void TestAddizioni::ripresoDalMenuTieneLaSuaAddizione() {
     // Left open behind the menu, as the sheet leaves it, while a subtraction draws other numbers.
     auto* s = Apri("Command20", Decine(42, 17));
     a->casuale.script({0.5});  // the menu's colour
-    a->registro().Mostra(QStringLiteral("FormMenu"));
+    a->schermi().mostra(QStringLiteral("FormMenu"));
     Apri("Command25", Decine(98, 50));
     QCOMPARE(int(a->sessione().NumeroTotale), 98);
     a->casuale.script({0.5});
-    a->registro().Mostra(QStringLiteral("FormMenu"));
+    a->schermi().mostra(QStringLiteral("FormMenu"));
     QCOMPARE(Apri("Command20", {}), s);
     QCOMPARE(int(a->sessione().NumeroTotale), 42);
     QCOMPARE(int(a->sessione().PrimoNumero), 17);

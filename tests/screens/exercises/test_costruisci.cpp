@@ -203,8 +203,8 @@ void TestCostruisci::inCifre() {
     Bottone(s, QStringLiteral("BottoneAvanti"))->click();
     QCOMPARE(Testo(s, QStringLiteral("EtichettaNumero")), QStringLiteral("    573"));
 
-    a->registro().Mostra(QStringLiteral("FormMenu"));
-    a->registro().Chiudi(QStringLiteral("F9999a"));
+    a->schermi().mostra(QStringLiteral("FormMenu"));
+    a->schermi().chiudi(QStringLiteral("F9999a"));
     auto* c = Apri(*a, QStringLiteral("Command2"));
     a->casuale.script({0.5, Per(57, 999)});
     Voce(c, QStringLiteral("MenuCifre"))->trigger();
@@ -222,8 +222,8 @@ void TestCostruisci::voceNumeriGiaSpuntata() {
     QVERIFY(Voce(s, QStringLiteral("MenuParole"))->isChecked());
 
     // The tens screen has no check marks: every choice draws again.
-    a->registro().Mostra(QStringLiteral("FormMenu"));
-    a->registro().Chiudi(QStringLiteral("Form999a"));
+    a->schermi().mostra(QStringLiteral("FormMenu"));
+    a->schermi().chiudi(QStringLiteral("Form999a"));
     auto* d = Apri(*a, QStringLiteral("Command6"));
     QVERIFY(!Voce(d, QStringLiteral("MenuParole"))->isCheckable());
     const int primaD = a->casuale.estratti();
@@ -257,7 +257,7 @@ void TestCostruisci::esciNoEPoiSi() {
     a->dialoghi.risposte = {true};
     Voce(s, QStringLiteral("mnuEsci"))->trigger();
     QCOMPARE(Attivo(*a)->objectName(), QStringLiteral("FormMenu"));
-    QVERIFY(!a->registro().aperto(QStringLiteral("Form99a")));
+    QVERIFY(!a->schermi().aperto(QStringLiteral("Form99a")));
 }
 
 void TestCostruisci::contatoriPropriDelCentinaia() {
@@ -275,18 +275,18 @@ void TestCostruisci::tornaDalMenuSenzaRicaricare() {
     // A screen left behind the menu (as the sheet leaves it) comes back as it was, activated only.
     auto* s = Apri(*a, QStringLiteral("Command2"));
     Bottone(s, QStringLiteral("BottoneConferma"))->click();
-    a->registro().Mostra(QStringLiteral("FormMenu"));
+    a->schermi().mostra(QStringLiteral("FormMenu"));
     a->sessione().NumeroMassimo = 9999;
     a->casuale.script({0.5, 0.5, 0.5, 0.999});
-    a->registro().Mostra(QStringLiteral("FormMenu"));  // a fresh menu would be made by the sheet's Esci
+    a->schermi().mostra(QStringLiteral("FormMenu"));  // a fresh menu would be made by the sheet's Esci
     QCOMPARE(Apri(*a, QStringLiteral("Command2")), s);
     QCOMPARE(s->errati(), 1);  // its own counters survive
     QCOMPARE(int(a->sessione().NumeroMassimo), 999);
 
     // A tens screen does not reset the maximum on return, yet never draws beyond 99.
-    a->registro().Mostra(QStringLiteral("FormMenu"));
+    a->schermi().mostra(QStringLiteral("FormMenu"));
     auto* d = Apri(*a, QStringLiteral("Command6"));
-    a->registro().Mostra(QStringLiteral("FormMenu"));
+    a->schermi().mostra(QStringLiteral("FormMenu"));
     a->sessione().NumeroMassimo = 9999;
     a->casuale.script({0.5, 0.999999});
     QCOMPARE(Apri(*a, QStringLiteral("Command6")), d);
@@ -315,7 +315,7 @@ void TestCostruisci::dietroAlMenuTieneIlSuoNumero() {
     QCOMPARE(Attivo(*a)->objectName(), QStringLiteral("formStampa"));
     Bottone(Attivo(*a), QStringLiteral("BottoneEsci"))->click();
     QCOMPARE(Attivo(*a)->objectName(), QStringLiteral("FormMenu"));
-    QCOMPARE(a->registro().aperto(QStringLiteral("Form99a")), s);
+    QCOMPARE(a->schermi().aperto(QStringLiteral("Form99a")), s);
     auto* altro = Apri(*a, QStringLiteral("Command16"));  // units digits screen
     QVERIFY(a->sessione().NumeroCorrente != 47);
     a->dialoghi.risposte = {true};

@@ -338,7 +338,7 @@ void TestScrivi::guardiaDelLivello() {
     auto* s = apri(schermo, {0.5, 0.5});
     QVERIFY(s);
     a->casuale.script({0.5});  // the menu's colour
-    a->registro().Mostra(QStringLiteral("FormMenu"));
+    a->schermi().mostra(QStringLiteral("FormMenu"));
     a->sessione().NumeroMassimo = 9999;
     QCOMPARE(apri(schermo, {0.5, 0.999999}), s);
     QCOMPARE(int(a->sessione().NumeroMassimo), 9999);

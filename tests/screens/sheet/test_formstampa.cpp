@@ -4,7 +4,7 @@
 #include "screens/sheet/casellascheda.h"
 #include "screens/sheet/formstampa.h"
 #include "scripted/ambiente.h"
-#include "ui/registro.h"
+#include "ui/schermi.h"
 #include "ui/scala.h"
 
 #include <QAbstractButton>
@@ -57,7 +57,7 @@ struct Scheda {
     explicit Scheda(const QStringList& voci = {" 12", " 7", " 30", " 45", " 8"}) {
         a.sessione().TitoloEsercizi = kTitolo;
         for (const QString& v : voci) a.sessione().AggiungiEsercizio(v);
-        schermo = qobject_cast<formStampa*>(a.registro().Mostra(QStringLiteral("formStampa")));
+        schermo = qobject_cast<formStampa*>(a.schermi().mostra(QStringLiteral("formStampa")));
         if (schermo) testo = schermo->findChild<CasellaScheda*>(QStringLiteral("txtCD"));
     }
     template <typename T = QAbstractButton>
@@ -156,7 +156,7 @@ void TestFormStampa::controlli() {
 void TestFormStampa::apertura() {
     Scheda s;
     QVERIFY(s.testo);
-    QCOMPARE(s.a.registro().attivo(), s.schermo);
+    QCOMPARE(s.a.schermi().attivo(), s.schermo);
     QCOMPARE(s.schermo->sfondo(), QColor(0xFF, 0xFF, 0x00));
     QCOMPARE(s.schermo->NumeroColonne(), 1);
     QCOMPARE(s.schermo->DimensioneCarattere(), 12);
@@ -222,7 +222,7 @@ void TestFormStampa::dataOraDellOrologio() {
     Ambiente a;
     a.orologio.istante = QDateTime(QDate(2027, 1, 5), QTime(8, 4, 9));
     a.sessione().TitoloEsercizi = QStringLiteral("     Ho eseguito le addizioni");
-    auto* schermo = a.registro().Mostra(QStringLiteral("formStampa"));
+    auto* schermo = a.schermi().mostra(QStringLiteral("formStampa"));
     QCOMPARE(schermo->findChild<CasellaScheda*>(QStringLiteral("txtCD"))->testo(),
              QStringLiteral("\r\n Esercizi eseguiti il 05/01/2027 08:04:09\r\n\r\n\r\n     Ho eseguito le addizioni\r\n\r\n"));
 }
@@ -285,7 +285,7 @@ void TestFormStampa::esitoDellaStampa() {
         QCOMPARE(c.titolo, kTitoloProgramma);
     }
     QCOMPARE(s.testo->testo(), prima);
-    QCOMPARE(s.a.registro().attivo()->objectName(), QStringLiteral("formStampa"));
+    QCOMPARE(s.a.schermi().attivo()->objectName(), QStringLiteral("formStampa"));
 }
 
 void TestFormStampa::salvaNuovoFile() {
@@ -460,17 +460,17 @@ void TestFormStampa::limiteDelTesto() {
 
 void TestFormStampa::esciTornaAlMenu() {
     Ambiente a;
-    a.registro().registra(QStringLiteral("FormProva"), [] { return new SchermoEsercizio; });
-    a.registro().Mostra(QStringLiteral("FormProva"));
+    a.schermi().aggiungi(QStringLiteral("FormProva"), [] { return new SchermoEsercizio; });
+    a.schermi().mostra(QStringLiteral("FormProva"));
     a.sessione().AggiungiEsercizio(QStringLiteral(" 12"));
-    QPointer<Schermo> scheda = a.registro().Mostra(QStringLiteral("formStampa"));
+    QPointer<Schermo> scheda = a.schermi().mostra(QStringLiteral("formStampa"));
     QVERIFY(scheda);
     scheda->findChild<QAbstractButton*>(QStringLiteral("BottoneEsci"))->click();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     QVERIFY(scheda.isNull());
-    QVERIFY(!a.registro().aperto(QStringLiteral("formStampa")));
-    QCOMPARE(a.registro().attivo()->objectName(), QStringLiteral("FormMenu"));
-    QVERIFY(a.registro().aperto(QStringLiteral("FormProva")));
+    QVERIFY(!a.schermi().aperto(QStringLiteral("formStampa")));
+    QCOMPARE(a.schermi().attivo()->objectName(), QStringLiteral("FormMenu"));
+    QVERIFY(a.schermi().aperto(QStringLiteral("FormProva")));
     // The menu's loading empties the log.
     QCOMPARE(a.sessione().NumeroEsercizi, 0);
 }

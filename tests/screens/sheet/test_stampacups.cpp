@@ -4,7 +4,7 @@
 
 #include "screens/sheet/casellascheda.h"
 #include "scripted/ambiente.h"
-#include "ui/registro.h"
+#include "ui/schermi.h"
 #include "ui/scala.h"
 #include "ui/stampante.h"
 
@@ -135,7 +135,7 @@ struct Scheda {
     Scheda() {
         a.sessione().TitoloEsercizi = QStringLiteral("     Ho scritto i numeri in lettere");
         for (int k = 0; k < 9; ++k) a.sessione().AggiungiEsercizio(QStringLiteral(" TREMILASETTECENTOSETTANTASETT%1").arg(k));
-        schermo = a.registro().Mostra(QStringLiteral("formStampa"));
+        schermo = a.schermi().mostra(QStringLiteral("formStampa"));
     }
     void clic(const char* nome) const { schermo->findChild<QAbstractButton*>(QString::fromLatin1(nome))->click(); }
     CasellaScheda* testo() const { return schermo->findChild<CasellaScheda*>(QStringLiteral("txtCD")); }

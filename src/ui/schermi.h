@@ -15,20 +15,21 @@
 class QStackedWidget;
 class Schermo;
 
-class RegistroSchermi : public QObject {
+class Schermi : public QObject {
     Q_OBJECT
 public:
     using Fabbrica = std::function<Schermo*()>;
 
-    explicit RegistroSchermi(QStackedWidget& pila, QObject* genitore = nullptr);
+    explicit Schermi(QStackedWidget& pila, QObject* genitore = nullptr);
 
-    void registra(const QString& nome, Fabbrica fabbrica);
-    bool registrato(const QString& nome) const;
+    // Makes the screen known by its name, with the function that makes it.
+    void aggiungi(const QString& nome, Fabbrica fabbrica);
+    bool conosce(const QString& nome) const;
 
     // Opens the screen if needed (load steps), brings it to the front and activates it.
-    Schermo* Mostra(const QString& nome);
+    Schermo* mostra(const QString& nome);
     // Drops an open screen; nothing when it is not open.
-    void Chiudi(const QString& nome);
+    void chiudi(const QString& nome);
 
     Schermo* aperto(const QString& nome) const;
     Schermo* attivo() const;
@@ -38,7 +39,7 @@ public:
     // Makes each screen that is not open once, unseen, lays it out at the window's size, draws it
     // and drops it: its pictures, letters and button panels are then ready for its first real
     // opening. One screen each turn of the event loop, so a click waits for one at most.
-    void Prepara();
+    void prepara();
     bool preparando() const { return !daPreparare_.isEmpty(); }
 
 signals:

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "ui/registro.h"
+#include "ui/schermi.h"
 
 #include "ui/schermo.h"
 
@@ -10,20 +10,20 @@
 #include <algorithm>
 #include <memory>
 
-RegistroSchermi::RegistroSchermi(QStackedWidget& pila, QObject* genitore) : QObject(genitore), pila_(pila) {}
+Schermi::Schermi(QStackedWidget& pila, QObject* genitore) : QObject(genitore), pila_(pila) {}
 
-void RegistroSchermi::registra(const QString& nome, Fabbrica fabbrica) { fabbriche_.insert(nome, std::move(fabbrica)); }
+void Schermi::aggiungi(const QString& nome, Fabbrica fabbrica) { fabbriche_.insert(nome, std::move(fabbrica)); }
 
-bool RegistroSchermi::registrato(const QString& nome) const { return fabbriche_.contains(nome); }
+bool Schermi::conosce(const QString& nome) const { return fabbriche_.contains(nome); }
 
-Schermo* RegistroSchermi::aperto(const QString& nome) const {
+Schermo* Schermi::aperto(const QString& nome) const {
     const auto it = aperti_.constFind(nome);
     return it == aperti_.cend() ? nullptr : it->data();
 }
 
-Schermo* RegistroSchermi::attivo() const { return qobject_cast<Schermo*>(pila_.currentWidget()); }
+Schermo* Schermi::attivo() const { return qobject_cast<Schermo*>(pila_.currentWidget()); }
 
-Schermo* RegistroSchermi::Mostra(const QString& nome) {
+Schermo* Schermi::mostra(const QString& nome) {
     Schermo* schermo = aperto(nome);
     if (!schermo) {
         const auto it = fabbriche_.constFind(nome);
@@ -41,7 +41,7 @@ Schermo* RegistroSchermi::Mostra(const QString& nome) {
     return schermo;
 }
 
-void RegistroSchermi::Chiudi(const QString& nome) {
+void Schermi::chiudi(const QString& nome) {
     Schermo* schermo = aperto(nome);
     aperti_.remove(nome);
     if (!schermo) return;
@@ -51,13 +51,13 @@ void RegistroSchermi::Chiudi(const QString& nome) {
     schermo->deleteLater();
 }
 
-void RegistroSchermi::Prepara() {
+void Schermi::prepara() {
     daPreparare_ = fabbriche_.keys();
     std::sort(daPreparare_.begin(), daPreparare_.end());
-    QTimer::singleShot(0, this, &RegistroSchermi::preparaProssimo);
+    QTimer::singleShot(0, this, &Schermi::preparaProssimo);
 }
 
-void RegistroSchermi::preparaProssimo() {
+void Schermi::preparaProssimo() {
     while (!daPreparare_.isEmpty()) {
         const QString nome = daPreparare_.takeFirst();
         // An open screen is ready already, and a new one of it must not meet the open one.
@@ -68,5 +68,5 @@ void RegistroSchermi::preparaProssimo() {
         schermo->render(&immagine);
         break;
     }
-    if (!daPreparare_.isEmpty()) QTimer::singleShot(0, this, &RegistroSchermi::preparaProssimo);
+    if (!daPreparare_.isEmpty()) QTimer::singleShot(0, this, &Schermi::preparaProssimo);
 }
