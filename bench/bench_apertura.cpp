@@ -11,7 +11,7 @@
 // screens are not prepared while the start screen is on view, as the program does: their first
 // openings then pay for what the preparation does ahead.
 
-#include "screens/abacus/cornice.h"
+#include "screens/catalogue/catalogo.h"
 #include "scripted/ambiente.h"
 #include "ui/scala.h"
 
@@ -157,18 +157,12 @@ void ClicMenu(QWidget* schermo, const char* voce) {
     QTest::mouseClick(barra, Qt::LeftButton, {}, barra->actionGeometry(azione).center());
 }
 
-struct Esercizio {
-    const char* bottone;
-    const char* schermo;
-};
-
-const Esercizio kEsercizi[] = {
-    {"Command14", "Form4"},     {"Command15", "Form5"},     {"Command16", "Form6"},    {"Command6", "Form99a"},
-    {"Command5", "Form99b1"},   {"Command35", "Form99b"},   {"Command8", "Form99c1"},  {"Command20", "Form99c"},
-    {"Command9", "Form99d1"},   {"Command25", "Form99d"},   {"Command2", "Form999a"},  {"Command3", "Form999b1"},
-    {"Command10", "Form999b"},  {"Command4", "Form999c"},   {"Command7", "Form999d"},  {"Command13", "F9999a"},
-    {"Command12", "F9999c"},    {"Command11", "F9999b"},
-};
+// Whether a screen is an exercise: one of the catalogue.
+bool Esercizio(const QString& nome) {
+    for (const Schermata& s : Catalogo())
+        if (nome == QLatin1String(s.nome)) return true;
+    return false;
+}
 
 // Each round: the start screen, the menu, each exercise and back to the menu by its "Esci"
 // (answered Yes), the sheet from an exercise and back, and the menu closed for the next round.
@@ -188,8 +182,8 @@ std::vector<Passo> Giri(Ambiente& a, int giri, bool prepara) {
         if (g == 0 && prepara)
             passi.push_back({QString(), [&a] { a.schermi().prepara(); }, false, [&a] { return !a.schermi().preparando(); }});
         passi.push_back({menu, bottone("BottoneAvvio")});
-        for (const Esercizio& e : kEsercizi) {
-            passi.push_back({QString::fromLatin1(e.schermo), bottone(e.bottone)});
+        for (const Schermata& e : Catalogo()) {
+            passi.push_back({QString::fromLatin1(e.nome), bottone(e.menu.nome)});
             passi.push_back({menu, voce("mnuEsci")});
         }
         passi.push_back({QStringLiteral("Form99a"), bottone("Command6"), false});
@@ -311,7 +305,7 @@ int main(int argc, char* argv[]) {
     std::vector<double> primi;
     for (const auto& [nome, v] : c.tempi) {
         Stampa(nome, v, c.cpu[nome]);
-        if (!CorniceDi(nome)) continue;
+        if (!Esercizio(nome)) continue;
         esercizi.insert(esercizi.end(), v.begin(), v.end());
         primi.push_back(v.front());
     }

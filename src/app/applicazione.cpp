@@ -2,29 +2,23 @@
 #include "app/applicazione.h"
 
 #include "screens/avvio.h"
-#include "screens/exercises/addizioni.h"
-#include "screens/exercises/costruisci.h"
-#include "screens/exercises/scrivi.h"
-#include "screens/exercises/sottrazioni.h"
+#include "screens/catalogue/catalogo.h"
 #include "screens/menu.h"
 #include "screens/nomi.h"
 #include "screens/sheet/formstampa.h"
 #include "ui/stile.h"
 
-void RegistraSchermi(Schermi& schermi, Contesto& contesto) {
+void AggiungiSchermi(Schermi& schermi, Contesto& contesto) {
     schermi.aggiungi(kSchermoAvvio, [&contesto] { return new FormAvvio(contesto); });
     schermi.aggiungi(kSchermoMenu, [&contesto] { return new FormMenu(contesto); });
-    RegistraCostruisci(schermi, contesto);
-    RegistraScheda(schermi, contesto);
-    RegistraScrivi(schermi, contesto);
-    RegistraAddizioni(schermi, contesto);
-    RegistraSottrazioni(schermi, contesto);
+    schermi.aggiungi(kSchermoScheda, [&contesto] { return new formStampa(contesto); });
+    AggiungiEsercizi(schermi, contesto);
 }
 
 Applicazione::Applicazione(Piattaforma& piattaforma, std::function<void()> termina)
     : schermi(finestra), contesto{sessione, piattaforma, schermi, std::move(termina)} {
     InstallaStileScalato();
-    RegistraSchermi(schermi, contesto);
+    AggiungiSchermi(schermi, contesto);
     // Closing the window from outside, on any screen, asks what the menu's "Esci" asks.
     finestra.impostaChiusura([this] { return ChiediUscita(contesto); });
 }

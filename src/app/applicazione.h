@@ -9,8 +9,9 @@
 
 #include <functional>
 
-// Registers every screen of the program with the registry.
-void RegistraSchermi(Schermi& schermi, Contesto& contesto);
+// Makes every screen of the program known to its screens: the start screen, the menu, the sheet
+// and the exercises of the catalogue.
+void AggiungiSchermi(Schermi& schermi, Contesto& contesto);
 
 class Applicazione {
 public:

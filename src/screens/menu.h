@@ -5,6 +5,7 @@
 #include "ui/schermo.h"
 
 class QRadioButton;
+struct Schermata;
 
 // "Vuoi uscire dal programma?": on Yes ends the program and returns true; on No returns false
 // and changes nothing.
@@ -19,17 +20,8 @@ public:
     // The focus on the button of the exercise the child comes back from, else on the first.
     void Attiva() override;
 
-    // One exercise button of the menu.
-    struct Voce {
-        const char* bottone;
-        const char* didascalia;
-        QPoint posto;  // top left, in twips
-        const char* schermo;
-        const QString* titolo = nullptr;  // the log heading it stores (Form4 stores its own)
-    };
-
 private:
-    void apri(const Voce& voce);
+    void apri(const Schermata& schermata);
     void ChiediUscita();
 
     Contesto& c_;

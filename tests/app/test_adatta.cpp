@@ -3,6 +3,7 @@
 // show (the hidden ones too), the drawn rods, the focus ring round each control, the options of
 // the maximum frame; and nothing moves when a hidden control appears.
 
+#include "catalogo.h"
 #include "guida.h"
 
 #include "ui/fuoco.h"
@@ -21,15 +22,12 @@ struct Via {
     const char* bottone;  // on the menu; nullptr for the screens reached otherwise
 };
 
-const Via kSchermi[] = {
-    {"FormAvvio", nullptr},       {"FormMenu", nullptr},         {"formStampa", nullptr},
-    {"Form4", "Command14"},       {"Form5", "Command15"},        {"Form6", "Command16"},
-    {"Form99a", "Command6"},      {"Form99b1", "Command5"},      {"Form99b", "Command35"},
-    {"Form99c1", "Command8"},     {"Form99c", "Command20"},      {"Form99d1", "Command9"},
-    {"Form99d", "Command25"},     {"Form999a", "Command2"},      {"Form999b1", "Command3"},
-    {"Form999b", "Command10"},    {"Form999c", "Command4"},      {"Form999d", "Command7"},
-    {"F9999a", "Command13"},      {"F9999c", "Command12"},       {"F9999b", "Command11"},
-};
+// Every screen: the three reached otherwise, then the exercises of the catalogue.
+std::vector<Via> TuttiGliSchermi() {
+    std::vector<Via> vie = {{"FormAvvio", nullptr}, {"FormMenu", nullptr}, {"formStampa", nullptr}};
+    for (const Schermata& s : Catalogo()) vie.push_back({s.nome, s.menu.nome});
+    return vie;
+}
 
 // A small laptop, 5:4, the common wide laptops, 16:10, full HD, 21:9 and 4K.
 const QSize kDimensioni[] = {{1024, 768}, {1280, 1024}, {1366, 768}, {1280, 800},
@@ -64,7 +62,7 @@ void TestAdatta::tuttoCentratoNellaFinestra_data() {
     QTest::addColumn<QString>("schermo");
     QTest::addColumn<QString>("bottone");
     QTest::addColumn<QSize>("dimensione");
-    for (const Via& v : kSchermi)
+    for (const Via& v : TuttiGliSchermi())
         for (const QSize d : kDimensioni)
             QTest::addRow("%s %dx%d", v.schermo, d.width(), d.height())
                 << QString::fromLatin1(v.schermo) << QString::fromLatin1(v.bottone) << d;
@@ -176,7 +174,7 @@ void TestAdatta::prepararliNonCambiaNulla() {
     QVERIFY(a.schermi().preparando());
     QTRY_VERIFY(!a.schermi().preparando());
     QCOMPARE(Attivo(a)->objectName(), QStringLiteral("FormMenu"));
-    for (const Via& v : kSchermi)
+    for (const Via& v : TuttiGliSchermi())
         QCOMPARE(a.schermi().aperto(QString::fromLatin1(v.schermo)) != nullptr, qstrcmp(v.schermo, "FormMenu") == 0);
     QCOMPARE(a.casuale.estratti(), estratti);
     QCOMPARE(a.sessione().NumeroEsercizi, 1);

@@ -13,6 +13,7 @@
 // Some of the walk is diligent on purpose: a child who mostly answers right, so the log fills,
 // sheets have something to save and every screen's right-answer road is walked too.
 
+#include "catalogo.h"
 #include "guida.h"
 
 #include "core/numbers/parole.h"
@@ -62,9 +63,29 @@ enum class Genere { Costruisci, Cifre, Parole, Addizione, Sottrazione };
 // What an answer box must never hold: the characters its key filter turns into others.
 enum class Filtro { Nessuno, Maiuscole, SenzaPunto };
 
-// The exercise screens as a child meets them: the menu button that opens each, its kind, its rods
-// from thousands to units (the beads a rod holds: 9, or 19 on a rod that takes an exchange; 0 where
-// the level has no such rod) and its answer box's filter.
+// What the monkey knows of each exercise screen by itself: its rods from thousands to units (the
+// beads a rod holds: 9, or 19 on a rod that takes an exchange; 0 where the level has no such rod)
+// and its answer box's filter.
+struct Atteso {
+    std::array<int, 4> capacita;
+    Filtro filtro;
+};
+
+using F = Filtro;
+const QHash<QString, Atteso> kAttesi = {
+    {"Form4", {{0, 0, 0, 9}, F::Nessuno}},        {"Form5", {{0, 0, 0, 9}, F::Maiuscole}},
+    {"Form6", {{0, 0, 0, 9}, F::Nessuno}},        {"Form99a", {{0, 0, 9, 9}, F::Nessuno}},
+    {"Form99b1", {{0, 0, 9, 9}, F::Maiuscole}},   {"Form99b", {{0, 0, 9, 9}, F::Nessuno}},
+    {"Form99c1", {{0, 0, 9, 9}, F::Nessuno}},     {"Form99c", {{0, 0, 9, 19}, F::Nessuno}},
+    {"Form99d1", {{0, 0, 9, 9}, F::Nessuno}},     {"Form99d", {{0, 0, 9, 19}, F::Nessuno}},
+    {"Form999a", {{0, 9, 9, 9}, F::Nessuno}},     {"Form999b1", {{0, 9, 9, 9}, F::Maiuscole}},
+    {"Form999b", {{0, 9, 9, 9}, F::Nessuno}},     {"Form999c", {{0, 9, 19, 19}, F::Nessuno}},
+    {"Form999d", {{0, 9, 19, 19}, F::Nessuno}},   {"F9999a", {{9, 9, 9, 9}, F::Nessuno}},
+    {"F9999c", {{9, 9, 9, 9}, F::Maiuscole}},     {"F9999b", {{9, 9, 9, 9}, F::SenzaPunto}},
+};
+
+// The exercise screens as a child meets them, in the catalogue's order: the menu button that
+// opens each, its kind, and what the monkey expects of it.
 struct Esercizio {
     const char* schermo;
     const char* bottone;
@@ -73,34 +94,31 @@ struct Esercizio {
     Filtro filtro;
 };
 
-using G = Genere;
-using F = Filtro;
-const Esercizio kEsercizi[] = {
-    {"Form4", "Command14", G::Costruisci, {0, 0, 0, 9}, F::Nessuno},
-    {"Form5", "Command15", G::Parole, {0, 0, 0, 9}, F::Maiuscole},
-    {"Form6", "Command16", G::Cifre, {0, 0, 0, 9}, F::Nessuno},
-    {"Form99a", "Command6", G::Costruisci, {0, 0, 9, 9}, F::Nessuno},
-    {"Form99b1", "Command5", G::Parole, {0, 0, 9, 9}, F::Maiuscole},
-    {"Form99b", "Command35", G::Cifre, {0, 0, 9, 9}, F::Nessuno},
-    {"Form99c1", "Command8", G::Addizione, {0, 0, 9, 9}, F::Nessuno},
-    {"Form99c", "Command20", G::Addizione, {0, 0, 9, 19}, F::Nessuno},
-    {"Form99d1", "Command9", G::Sottrazione, {0, 0, 9, 9}, F::Nessuno},
-    {"Form99d", "Command25", G::Sottrazione, {0, 0, 9, 19}, F::Nessuno},
-    {"Form999a", "Command2", G::Costruisci, {0, 9, 9, 9}, F::Nessuno},
-    {"Form999b1", "Command3", G::Parole, {0, 9, 9, 9}, F::Maiuscole},
-    {"Form999b", "Command10", G::Cifre, {0, 9, 9, 9}, F::Nessuno},
-    {"Form999c", "Command4", G::Addizione, {0, 9, 19, 19}, F::Nessuno},
-    {"Form999d", "Command7", G::Sottrazione, {0, 9, 19, 19}, F::Nessuno},
-    {"F9999a", "Command13", G::Costruisci, {9, 9, 9, 9}, F::Nessuno},
-    {"F9999c", "Command12", G::Parole, {9, 9, 9, 9}, F::Maiuscole},
-    {"F9999b", "Command11", G::Cifre, {9, 9, 9, 9}, F::SenzaPunto},
-};
+Genere GenereDi(const Schermata& s) {
+    if (std::holds_alternative<RigaCostruisci>(s.esercizio)) return Genere::Costruisci;
+    if (const auto* scrivi = std::get_if<RigaScrivi>(&s.esercizio))
+        return scrivi->scrittura == Scrittura::Cifre ? Genere::Cifre : Genere::Parole;
+    return std::holds_alternative<RigaAddizione>(s.esercizio) ? Genere::Addizione : Genere::Sottrazione;
+}
+
+const std::vector<Esercizio>& Esercizi() {
+    static const std::vector<Esercizio> esercizi = [] {
+        std::vector<Esercizio> e;
+        for (const Schermata& s : Catalogo()) {
+            const auto atteso = kAttesi.constFind(QLatin1String(s.nome));
+            if (atteso == kAttesi.cend()) qFatal("the monkey expects nothing of %s: give it its rods and filter", s.nome);
+            e.push_back({s.nome, s.menu.nome, GenereDi(s), atteso->capacita, atteso->filtro});
+        }
+        return e;
+    }();
+    return esercizi;
+}
 const char* const kAltriSchermi[] = {"FormAvvio", "FormMenu", "formStampa"};
-constexpr int kSchermi = int(std::size(kEsercizi) + std::size(kAltriSchermi));
+int QuantiSchermi() { return int(Esercizi().size() + std::size(kAltriSchermi)); }
 const char* const kPosti[] = {"k", "h", "da", "u"};
 
 const Esercizio* EsercizioDi(const QString& schermo) {
-    for (const Esercizio& e : kEsercizi)
+    for (const Esercizio& e : Esercizi())
         if (schermo == QLatin1String(e.schermo)) return &e;
     return nullptr;
 }
@@ -418,7 +436,7 @@ Scimmia::~Scimmia() { a_.reset(); }
 
 QStringList Scimmia::nonVisitati() const {
     QStringList l;
-    for (const Esercizio& e : kEsercizi)
+    for (const Esercizio& e : Esercizi())
         if (!visitati_.contains(QLatin1String(e.schermo))) l << QLatin1String(e.schermo);
     for (const char* n : kAltriSchermi)
         if (!visitati_.contains(QLatin1String(n))) l << QLatin1String(n);
@@ -532,7 +550,7 @@ void Scimmia::mouseSuControllo() {
     // On the menu the walk leans to the exercise seen least, so every screen comes up in a run.
     if (k.nome == QLatin1String("FormMenu") && dado_.p(0.35)) {
         const Esercizio* meno = nullptr;
-        for (const Esercizio& e : kEsercizi)
+        for (const Esercizio& e : Esercizi())
             if (!meno || visite_.value(QLatin1String(e.schermo)) < visite_.value(QLatin1String(meno->schermo))) meno = &e;
         if (QWidget* b = s->findChild<QWidget*>(QLatin1String(meno->bottone)); b && b->isVisible()) return clic(b);
     }
@@ -1603,7 +1621,7 @@ void TestMonkey::centomilaEventi() {
                 f.tastiSulleAste, f.passiAccessibili);
     const QStringList mancanti = scimmia.nonVisitati();
     std::printf("monkey: %d events, %d screens visited, %lld sheets saved, slowest event %.1f ms, seed %llu\n", eventi,
-                kSchermi - int(mancanti.size()), f.salvate, f.lento / 1e6, static_cast<unsigned long long>(seme));
+                QuantiSchermi() - int(mancanti.size()), f.salvate, f.lento / 1e6, static_cast<unsigned long long>(seme));
     std::fflush(stdout);
     // A shorter run than the default may miss a screen; a full one must not.
     if (eventi >= 100000) QVERIFY2(mancanti.isEmpty(), qPrintable(QStringLiteral("never visited: ") + mancanti.join(u' ')));

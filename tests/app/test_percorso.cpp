@@ -2,6 +2,7 @@
 // A child's whole run: start, menu, one exercise on each of the 18 screens (some answered wrong
 // first), the sheet of the last one, back to the menu, and out. It guards the joins between screens.
 
+#include "catalogo.h"
 #include "guida.h"
 
 #include "core/numbers/parole.h"
@@ -23,18 +24,21 @@ struct Tappa {
     Tipo tipo;
 };
 
-// The order a class might take them in: building, reading, then the worked operations.
-const Tappa kTappe[] = {
-    {"Command14", "Form4", Tipo::Costruisci},     {"Command6", "Form99a", Tipo::Costruisci},
-    {"Command2", "Form999a", Tipo::Costruisci},   {"Command13", "F9999a", Tipo::Costruisci},
-    {"Command16", "Form6", Tipo::Cifre},          {"Command35", "Form99b", Tipo::Cifre},
-    {"Command10", "Form999b", Tipo::Cifre},       {"Command11", "F9999b", Tipo::Cifre},
-    {"Command15", "Form5", Tipo::Parole},         {"Command5", "Form99b1", Tipo::Parole},
-    {"Command3", "Form999b1", Tipo::Parole},      {"Command12", "F9999c", Tipo::Parole},
-    {"Command8", "Form99c1", Tipo::Addizione},    {"Command20", "Form99c", Tipo::Addizione},
-    {"Command4", "Form999c", Tipo::Addizione},    {"Command9", "Form99d1", Tipo::Sottrazione},
-    {"Command25", "Form99d", Tipo::Sottrazione},  {"Command7", "Form999d", Tipo::Sottrazione},
-};
+Tipo TipoDi(const Schermata& s) {
+    if (std::holds_alternative<RigaCostruisci>(s.esercizio)) return Tipo::Costruisci;
+    if (const auto* scrivi = std::get_if<RigaScrivi>(&s.esercizio))
+        return scrivi->scrittura == Scrittura::Cifre ? Tipo::Cifre : Tipo::Parole;
+    return std::holds_alternative<RigaAddizione>(s.esercizio) ? Tipo::Addizione : Tipo::Sottrazione;
+}
+
+// Every screen of the catalogue, in the order a class might take them in: building, reading,
+// then the worked operations; each kind from the lowest level up.
+std::vector<Tappa> Tappe() {
+    std::vector<Tappa> tappe;
+    for (const Schermata& s : Catalogo()) tappe.push_back({s.menu.nome, s.nome, TipoDi(s)});
+    std::stable_sort(tappe.begin(), tappe.end(), [](const Tappa& x, const Tappa& y) { return x.tipo < y.tipo; });
+    return tappe;
+}
 
 bool Ha(QWidget* s, const char* nome) { return s->findChild<QWidget*>(QString::fromLatin1(nome)) != nullptr; }
 
@@ -55,7 +59,7 @@ void Rispondi(QWidget* s, const QString& testo) {
 }
 
 // Puts the digits of n on the rod buttons of a build screen, one press per bead.
-void Costruisci(QWidget* s, int n) {
+void Forma(QWidget* s, int n) {
     const char* bottoni[] = {"Bot_k", "Bot_h", "Bot_da", "Bot_u"};
     const int cifre[] = {n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
     for (int i = 0; i < 4; ++i)
@@ -63,7 +67,7 @@ void Costruisci(QWidget* s, int n) {
 }
 
 // Works the addition on the abacus as the instructions lead, exchanging where ten beads pile up.
-void Addizione(SchermoEsercizio* s, const Sessione& st) {
+void FaiAddizione(SchermoEsercizio* s, const Sessione& st) {
     const int p = st.PrimoNumero, q = st.SecondoNumero, t = st.NumeroTotale;
     if (!Ha(s, "Bot_h")) {
         Premi(s, QStringLiteral("Bot_da"), p / 10);
@@ -72,13 +76,13 @@ void Addizione(SchermoEsercizio* s, const Sessione& st) {
         Premi(s, QStringLiteral("Bot_u"), q % 10);
         if (p % 10 + q % 10 >= 10) Clic(s, "BottoneCambio");
     } else {
-        Costruisci(s, t);  // the hundreds screen takes the sum however it is built
+        Forma(s, t);  // the hundreds screen takes the sum however it is built
     }
 }
 
 // Puts the minuend on with "+", then takes the subtrahend off with "-", breaking a bead of the
 // rod on the left where a rod has too few.
-void Sottrazione(SchermoEsercizio* s, const Sessione& st) {
+void FaiSottrazione(SchermoEsercizio* s, const Sessione& st) {
     const int t = st.NumeroTotale, q = st.SecondoNumero;
     const bool centinaia = Ha(s, "Bot_h");
     if (centinaia) Clic(s, "Bot_h", t / 100);
@@ -130,7 +134,8 @@ void TestPercorso::unaSessioneIntera() {
     Bottone(Attivo(a), QStringLiteral("BottoneAvvio"))->click();
     int sbagliate = 0;
 
-    for (const Tappa& tappa : kTappe) {
+    const std::vector<Tappa> tappe = Tappe();
+    for (const Tappa& tappa : tappe) {
         const QString nome = QString::fromLatin1(tappa.schermo);
         SchermoEsercizio* s = Apri(a, QString::fromLatin1(tappa.bottone));
         QVERIFY2(s && s->objectName() == nome, tappa.schermo);
@@ -144,7 +149,7 @@ void TestPercorso::unaSessioneIntera() {
                     Bottone(s, QStringLiteral("BottoneConferma"))->click();
                     ++sbagliate;
                 }
-                Costruisci(s, n);
+                Forma(s, n);
                 Bottone(s, QStringLiteral("BottoneConferma"))->click();
                 voce = Testo(n);
                 break;
@@ -164,7 +169,7 @@ void TestPercorso::unaSessioneIntera() {
             case Tipo::Sottrazione: {
                 const bool piu = tappa.tipo == Tipo::Addizione;
                 const Sessione prima = st;
-                (piu ? Addizione : Sottrazione)(s, prima);
+                (piu ? FaiAddizione : FaiSottrazione)(s, prima);
                 const int risultato = piu ? prima.NumeroTotale : prima.PrimoNumero;
                 Rispondi(s, QString::number(risultato + 1));
                 ++sbagliate;
@@ -181,7 +186,7 @@ void TestPercorso::unaSessioneIntera() {
         QCOMPARE(st.EserciziEseguiti[1], voce);
         QVERIFY(Bottone(s, QStringLiteral("BottoneAvanti"))->isEnabled());
 
-        if (&tappa == &kTappe[std::size(kTappe) - 1]) break;
+        if (&tappa == &tappe.back()) break;
         a.dialoghi.risposte = {true};
         Voce(s, QStringLiteral("mnuEsci"))->trigger();
         QCOMPARE(Attivo(a)->objectName(), QStringLiteral("FormMenu"));

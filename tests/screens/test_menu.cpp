@@ -53,10 +53,6 @@ struct MenuSolo {
     }
 };
 
-const char* const kBottoniEsercizio[] = {"Command14", "Command15", "Command16", "Command6",  "Command5",  "Command35",
-                                        "Command8",  "Command20", "Command9",  "Command25", "Command2",  "Command3",
-                                        "Command10", "Command4",  "Command7",  "Command13", "Command12", "Command11"};
-
 }  // namespace
 
 class TestMenu : public QObject {
@@ -68,7 +64,6 @@ private slots:
     void esci();
     void didascalie_data();
     void didascalie();
-    void bottoniSenzaSchermoDisabilitati();
     void bottoneEsercizio_data();
     void bottoneEsercizio();
     void informazioni_data();
@@ -195,15 +190,6 @@ void TestMenu::didascalie() {
     QCOMPARE(etichetta ? etichetta->text() : bottone->text(), didascalia);
 }
 
-void TestMenu::bottoniSenzaSchermoDisabilitati() {
-    // A build without exercise screens: none can be opened.
-    Ambiente a;
-    MenuSolo m(a);
-    m.schermi.mostra(QStringLiteral("FormMenu"));
-    for (const char* nome : kBottoniEsercizio) QVERIFY2(!m.bottone(QString::fromLatin1(nome))->isEnabled(), nome);
-    QVERIFY(m.bottone(QStringLiteral("Command1"))->isEnabled());
-}
-
 void TestMenu::bottoneEsercizio_data() {
     QTest::addColumn<QString>("bottone");
     QTest::addColumn<QString>("schermo");
@@ -238,12 +224,10 @@ void TestMenu::bottoneEsercizio() {
     QFETCH(QString, schermo);
     QFETCH(QString, titolo);
     Ambiente a;
-    // A stand-in for the exercise screen: the menu enables exactly the buttons whose screen exists.
+    // A stand-in for the exercise screen: what the button does is the menu's alone.
     MenuSolo m(a);
     m.schermi.aggiungi(schermo, [schermo] { return new Schermo(schermo, QSize(1000, 1000)); });
     m.schermi.mostra(QStringLiteral("FormMenu"));
-    for (const char* nome : kBottoniEsercizio)
-        QCOMPARE(m.bottone(QString::fromLatin1(nome))->isEnabled(), bottone == QLatin1String(nome));
 
     const QString precedente = QStringLiteral("titolo precedente");
     a.sessione().TitoloEsercizi = precedente;

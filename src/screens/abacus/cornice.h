@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// What the frame of each exercise screen looks like and does at opening and activation.
+// What the frame of an exercise screen looks like and does at opening and activation.
 
 #include "core/coloriesuoni.h"
 #include "core/intero.h"
@@ -53,7 +53,6 @@ struct SceltaMassimo {
 };
 
 struct RigaCornice {
-    const char* nome;
     QSize area;          // the design area, in twips
     Intero livello;      // the largest number the rods can show
     PostiConteggio esatti;
@@ -67,6 +66,3 @@ struct RigaCornice {
     Passi apri;            // when the screen is opened
     Passi attiva;          // every time it is shown, the first time right after opening
 };
-
-// The frame of a screen by name; nullptr for a name that is not an exercise screen.
-const RigaCornice* CorniceDi(const QString& schermo);

@@ -41,9 +41,10 @@ constexpr std::array<QPoint, 9> kPostiOpzioni = {{{630, 1260}, {630, 2100}, {630
 
 }  // namespace
 
-SchermoEsercizio::SchermoEsercizio(const RigaCornice& riga, Contesto& contesto)
-    : Schermo(QString::fromLatin1(riga.nome), riga.area), c_(contesto), riga_(riga) {
-    abaco_ = new VistaAbaco(*this, GeometriaDi(objectName()));
+SchermoEsercizio::SchermoEsercizio(const Impianto& impianto, Contesto& contesto)
+    : Schermo(impianto.nome, impianto.cornice.area), c_(contesto), riga_(impianto.cornice) {
+    const RigaCornice& riga = riga_;
+    abaco_ = new VistaAbaco(*this, impianto.abaco);
     const Carattere titolo = Arial(12);
     const Carattere conto = Arial(18);
     creaEtichetta(QStringLiteral("Label1"), QStringLiteral("Esatti"), QRect(riga.esatti.titolo, QSize(735, 375)),
@@ -123,7 +124,6 @@ void SchermoEsercizio::creaMenu() {
                 QAction* a = barra->addAction(QStringLiteral("Stampa esercizi eseguiti") + kSpazio);
                 a->setObjectName(QStringLiteral("mnuStampa"));
                 // The sheet opens over this screen, which stays open behind it.
-                a->setEnabled(c_.schermi.conosce(kSchermoScheda));
                 connect(a, &QAction::triggered, this, [this] { c_.schermi.mostra(kSchermoScheda); });
                 break;
             }

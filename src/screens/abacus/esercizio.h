@@ -18,10 +18,18 @@ class QLabel;
 class QMenu;
 class QToolButton;
 
+// What the frame is made from: the parts of an exercise screen's declaration (screens/catalogue)
+// it reads. The declarations last as long as the program.
+struct Impianto {
+    QString nome;                 // the screen's object name
+    const RigaCornice& cornice;   // counters, faces, "avanti", menu bar, maximum, opening and activation
+    const GeometriaAbaco& abaco;  // rods, beads and rod buttons
+};
+
 class SchermoEsercizio : public Schermo {
     Q_OBJECT
 public:
-    SchermoEsercizio(const RigaCornice& riga, Contesto& contesto);
+    SchermoEsercizio(const Impianto& impianto, Contesto& contesto);
 
     // Draws and shows a new exercise.
     virtual void NuovoEsercizio() = 0;

@@ -56,9 +56,6 @@ struct GeometriaAbaco {
     QRect puntoMigliaia = {};         // the "." between thousands and hundreds (empty: none)
 };
 
-// The geometry of an exercise screen by its name; an empty abacus for an unknown name.
-const GeometriaAbaco& GeometriaDi(const QString& schermo);
-
 // Box of bead i of a rod, in twips: beads of the tens rod and up are wider than the units beads.
 QRect BoxPerla(const GeometriaAsta& g, int perla);
 inline constexpr int kDiametroPerla = 435;

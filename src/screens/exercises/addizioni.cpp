@@ -1,55 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "screens/exercises/addizioni.h"
 
-#include "ui/schermi.h"
-
 #include <QLabel>
 
 namespace {
-
-// The tens screens lead step by step; the hundreds screen only opens the box on the sum.
-const std::array<RigaAddizione, 3> kRighe = {{
-    {
-        .aritmetica =
-            {
-                .nome = "Form99c1",
-                .estrazione = Estrazione::SenzaCambio,
-                .fasi = true,
-                .risposta = {.twips = {3600, 120, 1455, 855}},
-                .istruzione = {.nome = "Label5", .twips = {6300, 2640, 2640, 1275}, .carattere = MsSansSerif(12)},
-                .conti = {.u = {5760, 6000, 375, 495}, .da = {2400, 6000, 375, 495}},
-                .ricomincia = {6600, 4080, 1905, 975},
-            },
-        .suggerimento = {360, 6600, 6015, 255},
-    },
-    {
-        .aritmetica =
-            {
-                .nome = "Form99c",
-                .estrazione = Estrazione::Decine,
-                .fasi = true,
-                .risposta = {.twips = {3600, 120, 1455, 855}},
-                .istruzione = {.nome = "Label5", .twips = {6300, 2400, 2640, 1275}, .carattere = MsSansSerif(12)},
-                .conti = {.u = {5760, 6000, 375, 495}, .da = {2400, 6000, 375, 495}},
-                .cambi = {.uDa = {2835, 3150, 1485, 960}},
-                .ricomincia = {6720, 4080, 1905, 1095},
-            },
-        .suggerimento = {480, 6600, 6015, 255},
-    },
-    {
-        .aritmetica =
-            {
-                .nome = "Form999c",
-                .estrazione = Estrazione::Centinaia,
-                .bipCambio = true,
-                .risposta = {.twips = {3600, 120, 1455, 735}},
-                .conti = {.u = {6600, 6000, 375, 495}, .da = {3960, 6000, 375, 495}, .h = {1440, 6000, 375, 495}},
-                .cambi = {.uDa = {4305, 2940, 1170, 960}, .daH = {1680, 2940, 1170, 960}},
-                .ricomincia = {7200, 3960, 1905, 1095},
-            },
-        .suggerimento = {600, 6600, 6015, 255},
-    },
-}};
 
 const char* const kInserisci = "inserisci il numero %1 nell'abaco";
 const char* const kAggiungi = "aggiungi il numero %1 nell'abaco";
@@ -60,9 +14,9 @@ enum Fasi : Intero { Primo = 1, Secondo, Cambio, Risultato };
 
 }  // namespace
 
-Addizione::Addizione(const RigaAddizione& riga, Contesto& contesto)
-    : SchermoAritmetico(riga.aritmetica, QStringLiteral(" + "), QStringLiteral(":/pictures/cambio_sinistra.svg"),
-                        contesto) {
+Addizione::Addizione(const Impianto& impianto, const RigaAddizione& riga, Contesto& contesto)
+    : SchermoAritmetico(impianto, riga.aritmetica, QStringLiteral(" + "),
+                        QStringLiteral(":/pictures/cambio_sinistra.svg"), contesto) {
     creaEtichetta(QStringLiteral("Label6"), kSuggerimentoAste, riga.suggerimento,
                   MsSansSerif(8.25));
 }
@@ -112,10 +66,4 @@ void Addizione::Ricomincia() {
     risposta()->clear();
     risposta()->hide();
     Istruisci(PrimaIstruzione());
-}
-
-void RegistraAddizioni(Schermi& schermi, Contesto& contesto) {
-    for (const RigaAddizione& riga : kRighe)
-        schermi.aggiungi(QString::fromLatin1(riga.aritmetica.nome),
-                          [&riga, &contesto] { return new Addizione(riga, contesto); });
 }

@@ -5,8 +5,6 @@
 
 #include "screens/exercises/aritmetica.h"
 
-class Schermi;
-
 // What differs between the three addition screens.
 struct RigaAddizione {
     RigaAritmetica aritmetica;
@@ -16,7 +14,7 @@ struct RigaAddizione {
 class Addizione : public SchermoAritmetico {
     Q_OBJECT
 public:
-    Addizione(const RigaAddizione& riga, Contesto& contesto);
+    Addizione(const Impianto& impianto, const RigaAddizione& riga, Contesto& contesto);
 
 protected:
     std::array<int, 3> Scritta() const override;
@@ -26,5 +24,3 @@ protected:
     void DopoCambio() override;
     void Ricomincia() override;
 };
-
-void RegistraAddizioni(Schermi& schermi, Contesto& contesto);

@@ -25,9 +25,9 @@ void SuColoreFinestra(QLabel* l) {
 
 }  // namespace
 
-SchermoAritmetico::SchermoAritmetico(const RigaAritmetica& riga, const QString& segno, const QString& figuraCambio,
-                                     Contesto& contesto)
-    : SchermoEsercizio(*CorniceDi(QString::fromLatin1(riga.nome)), contesto), riga_(riga), segno_(segno) {
+SchermoAritmetico::SchermoAritmetico(const Impianto& impianto, const RigaAritmetica& riga, const QString& segno,
+                                     const QString& figuraCambio, Contesto& contesto)
+    : SchermoEsercizio(impianto, contesto), riga_(riga), segno_(segno) {
     numero_ = creaEtichetta(QStringLiteral("EtichettaNumero"), QString(), QRect(240, 240, 3495, 615),
                             MsSansSerif(18));
     numero_->setWordWrap(false);

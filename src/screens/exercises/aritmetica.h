@@ -38,7 +38,6 @@ struct Cambi {
 
 // What the addition and subtraction screens have in common and may differ in. Places are in twips.
 struct RigaAritmetica {
-    const char* nome;
     Estrazione estrazione;
     bool fasi = false;       // guided steps, each announced in the instruction box with the step chime
     bool bipCambio = false;  // a refused exchange beeps instead of playing the wrong-answer clip
@@ -57,8 +56,8 @@ class SchermoAritmetico : public SchermoEsercizio {
     Q_OBJECT
 public:
     // segno: " + " or " - "; figuraCambio: the picture of the exchange buttons.
-    SchermoAritmetico(const RigaAritmetica& riga, const QString& segno, const QString& figuraCambio,
-                      Contesto& contesto);
+    SchermoAritmetico(const Impianto& impianto, const RigaAritmetica& riga, const QString& segno,
+                      const QString& figuraCambio, Contesto& contesto);
 
     void NuovoEsercizio() final;
     void Attiva() override;

@@ -3,60 +3,13 @@
 
 #include "core/estrazione.h"
 #include "core/numbers/parole.h"
-#include "ui/schermi.h"
 
 #include <QAction>
 #include <QLabel>
 #include <QToolButton>
 
-#include <array>
-
-namespace {
-
-const std::array<RigaCostruisci, 4> kRighe = {{
-    {
-        .nome = "Form4",
-        .numero = {360, 120, 6135, 615},
-        .carattereNumero = MsSansSerif(18),
-        .conferma = {7200, 3840, 1905, 990},
-        .ricomincia = {7245, 2760, 1905, 990},
-        .daZero = true,
-        .numeri = MenuNumeri::Nessuno,
-    },
-    {
-        .nome = "Form99a",
-        .numero = {240, 240, 6135, 615},
-        .carattereNumero = MsSansSerif(18),
-        .conferma = {6600, 4200, 1905, 975},
-        .ricomincia = {6600, 3000, 1905, 990},
-        .suggerimento = {240, 7080, 6015, 255},
-        .numeri = MenuNumeri::SenzaSpunta,
-    },
-    {
-        .nome = "Form999a",
-        .numero = {210, 210, 6870, 615},
-        .carattereNumero = Arial(14.25),
-        .conferma = {7080, 4440, 1905, 975},
-        .ricomincia = {7080, 3240, 1905, 975},
-        .suggerimento = {360, 6600, 6015, 255},
-        .numeri = MenuNumeri::ConSpunta,
-    },
-    {
-        .nome = "F9999a",
-        .numero = {120, 240, 6975, 615},
-        .carattereNumero = Arial(12),
-        .conferma = {7320, 4200, 1905, 975},
-        .ricomincia = {7350, 2880, 1905, 975},
-        .suggerimento = {360, 6720, 6015, 255},
-        .numeri = MenuNumeri::ConSpunta,
-        .cifreRaggruppate = true,
-    },
-}};
-
-}  // namespace
-
-Costruisci::Costruisci(const RigaCostruisci& riga, Contesto& contesto)
-    : SchermoEsercizio(*CorniceDi(QString::fromLatin1(riga.nome)), contesto), riga_(riga) {
+Costruisci::Costruisci(const Impianto& impianto, const RigaCostruisci& riga, Contesto& contesto)
+    : SchermoEsercizio(impianto, contesto), riga_(riga) {
     const Carattere bottoni = Arial(14.25);
     numero_ = creaEtichetta(QStringLiteral("EtichettaNumero"), QStringLiteral("Forma il numero"), riga.numero,
                             riga.carattereNumero);
@@ -138,9 +91,4 @@ void Costruisci::conferma() {
     Registra(TestoNumero(corrente_));
     SegnaGiusto();
     ProseguiDopoGiusto();
-}
-
-void RegistraCostruisci(Schermi& schermi, Contesto& contesto) {
-    for (const RigaCostruisci& riga : kRighe)
-        schermi.aggiungi(QString::fromLatin1(riga.nome), [&riga, &contesto] { return new Costruisci(riga, contesto); });
 }

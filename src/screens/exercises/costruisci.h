@@ -6,7 +6,6 @@
 
 class QLabel;
 class QToolButton;
-class Schermi;
 
 enum class MenuNumeri {
     Nessuno,      // always in words
@@ -16,7 +15,6 @@ enum class MenuNumeri {
 
 // What differs between the four build-the-number screens. Places are in twips.
 struct RigaCostruisci {
-    const char* nome;
     QRect numero;  // EtichettaNumero: the number to build, in words or in digits
     Carattere carattereNumero;
     QRect conferma;           // BottoneConferma
@@ -30,7 +28,7 @@ struct RigaCostruisci {
 class Costruisci : public SchermoEsercizio {
     Q_OBJECT
 public:
-    Costruisci(const RigaCostruisci& riga, Contesto& contesto);
+    Costruisci(const Impianto& impianto, const RigaCostruisci& riga, Contesto& contesto);
 
     void NuovoEsercizio() override;
     void Attiva() override;
@@ -51,5 +49,3 @@ private:
     QLabel* numero_ = nullptr;
     QToolButton* conferma_ = nullptr;
 };
-
-void RegistraCostruisci(Schermi& schermi, Contesto& contesto);

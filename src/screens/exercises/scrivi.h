@@ -7,7 +7,6 @@
 #include "screens/exercises/casella.h"
 
 class QLabel;
-class Schermi;
 
 // How the answer is written.
 enum class Scrittura {
@@ -23,7 +22,6 @@ enum class Letto {
 
 // What differs between the eight reading screens. Places are in twips.
 struct RigaScrivi {
-    const char* nome;
     Scrittura scrittura;
     bool daUnoANove = false;  // units: 1 to 9; otherwise 0 to the maximum − 1
     // The box the child types the answer in.
@@ -49,7 +47,7 @@ struct RigaScrivi {
 class Scrivi : public SchermoEsercizio {
     Q_OBJECT
 public:
-    Scrivi(const RigaScrivi& riga, Contesto& contesto);
+    Scrivi(const Impianto& impianto, const RigaScrivi& riga, Contesto& contesto);
 
     void NuovoEsercizio() override;
 
@@ -64,4 +62,6 @@ private:
     CasellaRisposta* casella_ = nullptr;
 };
 
-void RegistraScrivi(Schermi& schermi, Contesto& contesto);
+// The key filter of the thousands screen: the Italian thousands point typed shows as a blank, so
+// 1.234 reads 1 234.
+char16_t PuntoInSpazio(char16_t codice);

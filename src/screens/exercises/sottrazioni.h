@@ -8,8 +8,6 @@
 
 #include <vector>
 
-class Schermi;
-
 // A button that takes one bead off a rod.
 struct Meno {
     const char* nome;
@@ -38,7 +36,7 @@ struct RigaSottrazione {
 class Sottrazione : public SchermoAritmetico {
     Q_OBJECT
 public:
-    Sottrazione(const RigaSottrazione& riga, Contesto& contesto);
+    Sottrazione(const Impianto& impianto, const RigaSottrazione& riga, Contesto& contesto);
 
 protected:
     std::array<int, 3> Scritta() const override;
@@ -53,5 +51,3 @@ private:
 
     const RigaSottrazione& riga_;
 };
-
-void RegistraSottrazioni(Schermi& schermi, Contesto& contesto);

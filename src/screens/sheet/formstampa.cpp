@@ -197,7 +197,3 @@ void formStampa::Esci() {
     c_.schermi.chiudi(objectName());
     c_.schermi.mostra(kSchermoMenu);
 }
-
-void RegistraScheda(Schermi& schermi, Contesto& contesto) {
-    schermi.aggiungi(kSchermoScheda, [&contesto] { return new formStampa(contesto); });
-}

@@ -8,7 +8,6 @@
 
 class CasellaScheda;
 class QRadioButton;
-class Schermi;
 
 // The exercise sheet: the dated log of the exercises answered correctly, in an editable box,
 // with the choice of columns, line spacing and font size; it prints, saves and leads to the menu.
@@ -45,6 +44,3 @@ private:
     std::array<QRadioButton*, 4> colonne_{};    // OptionColonne(1) to (4)
     std::array<QRadioButton*, 2> interlinea_{}; // Option1(0) "Sì", Option1(1) "No"
 };
-
-// Makes the sheet known among the screens.
-void RegistraScheda(Schermi& schermi, Contesto& contesto);

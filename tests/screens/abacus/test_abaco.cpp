@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The abacus model: bead presses, numbers shown and read, exchanges on double rods.
 
+#include "catalogo.h"
+
 #include "core/abacus/abaco.h"
 #include "screens/abacus/geometria.h"
 
@@ -164,14 +166,14 @@ void TestAbaco::conteggioUgualeAllePallineVisibili() {
 
 void TestAbaco::perleDellAstaDoppia() {
     // Units rod of the tens addition screen: bead 9 above bead 8, bead 10 at the foot of the second line.
-    const GeometriaAsta& u = GeometriaDi(QStringLiteral("Form99c")).aste.at(1);
+    const GeometriaAsta& u = Dichiarata("Form99c").abaco.aste.at(1);
     QCOMPARE(BoxPerla(u, 0), QRect(5250, 5310, 435, 435));
     QCOMPARE(BoxPerla(u, 8), QRect(5250, 5310 - 8 * 420, 435, 435));
     QCOMPARE(BoxPerla(u, 9), QRect(5250, 1470, 435, 435));
     QCOMPARE(BoxPerla(u, 10), QRect(4830, 5310, 435, 435));
     QCOMPARE(BoxPerla(u, 18), QRect(4830, 5310 - 8 * 420, 435, 435));
     // Tens beads are wider boxes, centred on their line.
-    const GeometriaAsta& da = GeometriaDi(QStringLiteral("Form99a")).aste.at(0);
+    const GeometriaAsta& da = Dichiarata("Form99a").abaco.aste.at(0);
     QCOMPARE(BoxPerla(da, 0).center().x() + 1, 2565);
 }
 
