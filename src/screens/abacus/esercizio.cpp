@@ -221,6 +221,7 @@ void SchermoEsercizio::Carica() { esegui(riga_.apri); }
 
 void SchermoEsercizio::Attiva() {
     esegui(riga_.attiva);
+    ScriviConsegna(consegna_, c_.sessione);
     // Back from behind the menu, the shared counts are what other screens left: show them as
     // they are, so the next right answer never makes a count on view go down.
     mostraContatori();
@@ -331,6 +332,16 @@ bool SchermoEsercizio::ProseguiDopoGiusto() {
     NuovoEsercizio();
     FuocoAlSicuro();
     return true;
+}
+
+void SchermoEsercizio::impostaConsegna(const Consegna& consegna) {
+    consegna_ = consegna;
+    ScriviConsegna(consegna_, c_.sessione);
+}
+
+Intero SchermoEsercizio::numero() const {
+    const Intero* numero = std::get_if<Intero>(&consegna_);
+    return numero ? *numero : Intero{0};
 }
 
 void SchermoEsercizio::Registra(const QString& voce) { c_.sessione.AggiungiEsercizio(voce); }

@@ -4,6 +4,7 @@
 // the menu bar, the maximum-number choice, opening and activation. A screen adds its exercise:
 // its controls, NuovoEsercizio, its answer check and its log entry.
 
+#include "core/exercises/consegna.h"
 #include "screens/abacus/cornice.h"
 #include "screens/abacus/vistaabaco.h"
 #include "ui/contesto.h"
@@ -75,6 +76,14 @@ protected:
     void IniziaEsercizio();
     // The focus on the leftmost rod button, where the work on the abacus starts.
     void FuocoSullAbaco();
+    // The exercise being answered, kept here for every kind of screen. Set, it is written into the
+    // program state, and again at every activation: a screen left open behind the menu may see
+    // other screens draw there meanwhile.
+    void impostaConsegna(const Consegna& consegna);
+    const Consegna& consegna() const { return consegna_; }
+    // The number to build or read (0 before the first exercise).
+    Intero numero() const;
+
     // Logs a right answer (a full log keeps what it has; the answer still counts).
     void Registra(const QString& voce);
 
@@ -110,6 +119,7 @@ private:
     void esci();
 
     const RigaCornice& riga_;
+    Consegna consegna_;
     Intero esattiLocali_ = 0;
     Intero erratiLocali_ = 0;
     QLabel* etichettaEsatti_ = nullptr;

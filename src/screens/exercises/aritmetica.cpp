@@ -96,8 +96,7 @@ void SchermoAritmetico::NuovoEsercizio() {
     avanti_->setEnabled(false);
     NuovoColore();
     abaco_->SvuotaAbaco();
-    op_ = EstraiOperazione(riga_.estrazione, c_.piattaforma.casuale);
-    scriviOperandi();
+    impostaConsegna(EstraiOperazione(riga_.estrazione, c_.piattaforma.casuale));
     abilitaCambi();
     const auto s = Scritta();
     numero_->setText(TestoNumero(s[0]) + segno_ + TestoNumero(s[1]) + QStringLiteral(" = "));
@@ -105,16 +104,10 @@ void SchermoAritmetico::NuovoEsercizio() {
     Istruisci(PrimaIstruzione());
 }
 
-void SchermoAritmetico::Attiva() {
-    SchermoEsercizio::Attiva();
-    // Another screen may have drawn in between: the program's operands are this screen's again.
-    scriviOperandi();
-}
-
-void SchermoAritmetico::scriviOperandi() {
-    c_.sessione.NumeroTotale = op_.totale;
-    c_.sessione.PrimoNumero = op_.primo;
-    c_.sessione.SecondoNumero = op_.secondo;
+const Operazione& SchermoAritmetico::operazione() const {
+    static const Operazione nessuna;
+    const Operazione* op = std::get_if<Operazione>(&consegna());
+    return op ? *op : nessuna;
 }
 
 void SchermoAritmetico::abilitaCambi() {

@@ -60,9 +60,9 @@ public:
                       const QString& figuraCambio, Contesto& contesto);
 
     void NuovoEsercizio() final;
-    void Attiva() override;
 
-    const Operazione& operazione() const { return op_; }
+    // The operation being worked (all 0 before the first exercise).
+    const Operazione& operazione() const;
 
 protected:
     QWidget* controlloRisposta() const override;
@@ -103,11 +103,9 @@ private:
     void ricomincia();
     void invio();
     void abilitaCambi();
-    void scriviOperandi();
 
     const RigaAritmetica& riga_;
     const QString segno_;
-    Operazione op_;
     Intero fase_ = 1;
     QLabel* numero_ = nullptr;
     CasellaRisposta* risposta_ = nullptr;

@@ -37,12 +37,6 @@ Costruisci::Costruisci(const Impianto& impianto, const RigaCostruisci& riga, Con
 
 QWidget* Costruisci::controlloRisposta() const { return conferma_; }
 
-void Costruisci::Attiva() {
-    SchermoEsercizio::Attiva();
-    // Back from behind the menu: the number on show is this screen's, whatever others drew since.
-    c_.sessione.NumeroCorrente = corrente_;
-}
-
 void Costruisci::Passo(const Passi& passi) {
     if (!passi.parole) return;
     mostraInCifre_ = false;
@@ -77,18 +71,17 @@ QString Costruisci::inCifre(int n) const {
 void Costruisci::NuovoEsercizio() {
     NuovoColore();
     abaco_->SvuotaAbaco();
-    corrente_ = static_cast<Intero>(riga_.daZero ? Estrai(c_.piattaforma.casuale, 10)
-                                                 : Estrai(c_.piattaforma.casuale, Massimo()) + 1);
-    c_.sessione.NumeroCorrente = corrente_;
-    numero_->setText(mostraInCifre_ ? inCifre(corrente_) : NumeroInLettere(corrente_));
+    impostaConsegna(static_cast<Intero>(riga_.daZero ? Estrai(c_.piattaforma.casuale, 10)
+                                                     : Estrai(c_.piattaforma.casuale, Massimo()) + 1));
+    numero_->setText(mostraInCifre_ ? inCifre(numero()) : NumeroInLettere(numero()));
 }
 
 void Costruisci::conferma() {
-    if (abaco_->ValoreAbaco() != corrente_) {
+    if (abaco_->ValoreAbaco() != numero()) {
         SegnaSbagliato();
         return;
     }
-    Registra(TestoNumero(corrente_));
+    Registra(TestoNumero(numero()));
     SegnaGiusto();
     ProseguiDopoGiusto();
 }

@@ -31,7 +31,6 @@ public:
     Costruisci(const Impianto& impianto, const RigaCostruisci& riga, Contesto& contesto);
 
     void NuovoEsercizio() override;
-    void Attiva() override;
 
 protected:
     QWidget* controlloRisposta() const override;
@@ -45,7 +44,6 @@ private:
 
     const RigaCostruisci& riga_;
     bool mostraInCifre_ = false;
-    Intero corrente_ = 0;  // the number to build; the screen may outlive others' draws
     QLabel* numero_ = nullptr;
     QToolButton* conferma_ = nullptr;
 };

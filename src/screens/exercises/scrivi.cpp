@@ -38,19 +38,18 @@ QWidget* Scrivi::controlloRisposta() const { return casella_; }
 
 void Scrivi::NuovoEsercizio() {
     NuovoColore();
-    Sessione& s = c_.sessione;
     Casuale& casuale = c_.piattaforma.casuale;
-    s.NumeroCorrente = static_cast<Intero>(riga_.daUnoANove ? Estrai(casuale, 9) + 1 : Estrai(casuale, Massimo()));
-    abaco_->MostraNumeroSuAbaco(s.NumeroCorrente);
+    impostaConsegna(static_cast<Intero>(riga_.daUnoANove ? Estrai(casuale, 9) + 1 : Estrai(casuale, Massimo())));
+    abaco_->MostraNumeroSuAbaco(numero());
     casella_->clear();
     if (riga_.fuocoDopoNuovo) DaiFuoco(casella_);
 }
 
 bool Scrivi::giusta(const QString& testo) const {
-    const int numero = c_.sessione.NumeroCorrente;
-    if (riga_.scrittura == Scrittura::Parole) return SenzaSpaziEsterni(testo) == NumeroInLettere(numero);
-    if (riga_.letto == Letto::SoloCifre) return NumeroLettoUguale(SoloCifre(testo), numero);
-    return NumeroLettoUguale(testo, numero);
+    const int n = numero();
+    if (riga_.scrittura == Scrittura::Parole) return SenzaSpaziEsterni(testo) == NumeroInLettere(n);
+    if (riga_.letto == Letto::SoloCifre) return NumeroLettoUguale(SoloCifre(testo), n);
+    return NumeroLettoUguale(testo, n);
 }
 
 void Scrivi::controlla() {
@@ -62,7 +61,7 @@ void Scrivi::controlla() {
         DaiFuoco(casella_);
         return;
     }
-    Registra(riga_.scrittura == Scrittura::Parole ? testo : TestoNumero(c_.sessione.NumeroCorrente));
+    Registra(riga_.scrittura == Scrittura::Parole ? testo : TestoNumero(numero()));
     SegnaGiusto();
     if (ProseguiDopoGiusto()) {
         casella_->clear();
