@@ -5,6 +5,7 @@
 
 #include <QAbstractButton>
 #include <QAction>
+#include <QSignalBlocker>
 #include <QTest>
 
 namespace {
@@ -60,8 +61,13 @@ void ScenePiene(Scene& scene) {
         scene.push_back({QStringLiteral("abaco-pieno-%1").arg(QString::fromLatin1(schermata.nome)),
                          [b = schermata.menu.nome](Ambiente& a) {
                              auto* s = Apri(a, b);
-                             for (const Asta& asta : s->abaco().modello().aste())
-                                 while (s->abaco().AggiungiPallina(asta.posto())) {
+                             VistaAbaco& abaco = s->abaco();
+                             // Rods that only show a number show the largest; the others are
+                             // filled bead by bead, as a child would, unseen by the exercise.
+                             if (!abaco.primoBottone()) abaco.MostraNumeroSuAbaco(9999);
+                             const QSignalBlocker muto(abaco);
+                             for (const Asta& asta : abaco.modello().aste())
+                                 while (abaco.Muovi(asta.posto(), Mossa::Aggiungi)) {
                                  }
                          }});
     }

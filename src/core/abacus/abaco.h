@@ -58,7 +58,8 @@ enum class EsitoCambio {
 
 class Abaco {
 public:
-    // Rods from the highest place to the lowest, as drawn left to right.
+    // Rods from the highest place to the lowest, as drawn left to right. They are the abacus's for
+    // its whole life, never added or taken away, so a rod found here stays where it is.
     explicit Abaco(std::vector<Asta> aste);
 
     Asta* asta(Posto posto);

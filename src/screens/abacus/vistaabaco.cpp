@@ -192,22 +192,22 @@ QAccessibleInterface* FabbricaAccessibile(const QString& classe, QObject* oggett
 
 }  // namespace
 
-VistaAsta::VistaAsta(const Asta& asta, const GeometriaAsta& geometria, bool mobile, QWidget* genitore)
-    : QWidget(genitore), asta_(asta), g_(geometria), mobile_(mobile) {
+VistaAsta::VistaAsta(const Abaco& abaco, Posto posto, const GeometriaAsta& geometria, bool mobile, QWidget* genitore)
+    : QWidget(genitore), abaco_(abaco), posto_(posto), g_(geometria), mobile_(mobile) {
     static const bool installata = [] {
         QAccessible::installFactory(FabbricaAccessibile);
         return true;
     }();
     Q_UNUSED(installata);
-    setObjectName(QStringLiteral("pal_") + QLatin1String(CodicePosto(asta.posto())));
-    setAccessibleName(QLatin1String(CodicePosto(asta.posto())));
+    setObjectName(QStringLiteral("pal_") + QLatin1String(CodicePosto(posto)));
+    setAccessibleName(QLatin1String(CodicePosto(posto)));
     // Beads that only show a number take no touch and no mouse: a press goes to what is below.
     setAttribute(Qt::WA_TransparentForMouseEvents, !mobile_);
     setAttribute(Qt::WA_AcceptTouchEvents, mobile_);
     const LineaAsta& l = g_.linea;
     QRect r(std::min(l.x, l.xBasso) - 30, l.y1, std::abs(l.x - l.xBasso) + 60, l.y2 - l.y1);
     if (g_.seconda.x) r |= QRect(g_.seconda.x - 30, l.y1, 60, l.y2 - l.y1);
-    for (int i = 0; i < asta.capacita(); ++i) r |= BoxPerla(g_, i);
+    for (int i = 0; i < asta().capacita(); ++i) r |= BoxPerla(g_, i);
     // Room for the outline of the outer beads.
     area_ = r.adjusted(-30, -30, 30, 30);
 }
@@ -228,8 +228,9 @@ QRect VistaAsta::boxPerla(int perla) const {
 int VistaAsta::perlaIn(QPointF punto) const {
     // A finger is wider than a mouse pointer: the box of a bead grows a little all round.
     const int margine = std::max(1, boxPerla(0).height() / 8);
-    for (int i = asta_.capacita() - 1; i >= 0; --i)
-        if (asta_.visibile(i) && boxPerla(i).adjusted(-margine, -margine, margine, margine).contains(punto.toPoint()))
+    const Asta& a = asta();
+    for (int i = a.capacita() - 1; i >= 0; --i)
+        if (a.visibile(i) && boxPerla(i).adjusted(-margine, -margine, margine, margine).contains(punto.toPoint()))
             return i;
     return -1;
 }
@@ -291,11 +292,12 @@ void VistaAsta::paintEvent(QPaintEvent*) {
     if (g_.seconda.x) p.drawLine(inPixel(g_.seconda.x, l.y1), inPixel(g_.seconda.x, l.y2));
     // At the resolution the painter draws at: the window's, or a larger one for a picture of it.
     const qreal finezza = std::max(devicePixelRatioF(), std::abs(p.deviceTransform().m11()));
-    const QPixmap perla = Perla(ColorePerla(asta_.posto()), inchiostro, kDiametroPerla * s / 2.0 - 0.5,
+    const Asta& a = asta();
+    const QPixmap perla = Perla(ColorePerla(posto_), inchiostro, kDiametroPerla * s / 2.0 - 0.5,
                                 std::max(1.0, 15 * s), finezza);
     const QPointF meta = QPointF(perla.width(), perla.height()) / perla.devicePixelRatio() / 2.0;
-    for (int i = 0; i < asta_.capacita(); ++i) {
-        if (!asta_.visibile(i)) continue;
+    for (int i = 0; i < a.capacita(); ++i) {
+        if (!a.visibile(i)) continue;
         const QRect box = BoxPerla(g_, i);
         const QPointF centro = inPixel(box.center().x() + 0.5, box.center().y() + 0.5);
         p.drawPixmap((centro - meta).toPoint(), perla);
@@ -308,7 +310,7 @@ VistaAbaco::VistaAbaco(Schermo& schermo, const GeometriaAbaco& geometria)
     for (std::size_t i = 0; i < aste.size(); ++i) {
         const GeometriaAsta& g = geometria.aste[i];
         const bool mobile = g.bottone.didascalia && g.bottone.legame != Legame::Nessuno;
-        auto* vista = new VistaAsta(aste[i], g, mobile, schermo.tela());
+        auto* vista = new VistaAsta(abaco_, g.posto, g, mobile, schermo.tela());
         schermo.posiziona(vista, vista->areaTwips());
         vista->lower();
         viste_.push_back(vista);

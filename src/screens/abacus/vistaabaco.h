@@ -51,8 +51,9 @@ private:
 class VistaAsta : public QWidget {
     Q_OBJECT
 public:
-    VistaAsta(const Asta& asta, const GeometriaAsta& geometria, bool mobile, QWidget* genitore);
-    const Asta& asta() const { return asta_; }
+    // The rod of this place on the abacus, which outlives the view.
+    VistaAsta(const Abaco& abaco, Posto posto, const GeometriaAsta& geometria, bool mobile, QWidget* genitore);
+    const Asta& asta() const { return *abaco_.asta(posto_); }
     // Whether the child moves its beads.
     bool mobile() const { return mobile_; }
     // The box of the rod in twips, beads included.
@@ -74,7 +75,8 @@ protected:
 private:
     QPointF inPixel(double x, double y) const;
 
-    const Asta& asta_;
+    const Abaco& abaco_;
+    Posto posto_;
     GeometriaAsta g_;
     bool mobile_;
     QRect area_;
@@ -87,8 +89,7 @@ public:
 
     const Abaco& modello() const { return abaco_; }
 
-    bool AggiungiPallina(Posto posto);
-    bool TogliPallina(Posto posto);
+    // The program's own steps: repainted, never announced as the child's.
     void SvuotaAbaco();
     void MostraNumeroSuAbaco(int n);
     Intero ValoreAbaco() const { return abaco_.ValoreAbaco(); }
@@ -97,8 +98,9 @@ public:
     EsitoCambio CambioVersoDestra(Posto verso);
 
     // The child's move, whichever way it came (rod button, key, touch, an accessibility tool, a
-    // screen's own "-" button): the model's step, then `cambiato` when a bead moved. Nothing on
-    // a rod the child does not work, on a full rod when adding or an empty one when taking away.
+    // screen's own "-" button): the one way a single bead goes on or off, the model's step, then
+    // `cambiato` when a bead moved. Nothing on a rod the child does not work, on a full rod when
+    // adding or an empty one when taking away.
     bool Muovi(Posto posto, Mossa mossa);
 
     QPushButton* bottone(Posto posto) const;
@@ -111,6 +113,8 @@ signals:
     void cambiato(Posto posto, Mossa mossa);
 
 private:
+    bool AggiungiPallina(Posto posto);
+    bool TogliPallina(Posto posto);
     // A press changes one rod: only that one is repainted and announced.
     void ridisegna(VistaAsta* vista);
     void ridisegna();
