@@ -15,17 +15,17 @@ Sessione Registro(int n) {
     return s;
 }
 
-void BM_FaiScheda(benchmark::State& state) {
+void BM_TestoScheda(benchmark::State& state) {
     const Sessione s = Registro(static_cast<int>(state.range(0)));
     const QString dataOra = QStringLiteral("16/12/2026 22:10:38");
-    for (auto _ : state) benchmark::DoNotOptimize(FaiScheda(s, dataOra, 4, true));
+    for (auto _ : state) benchmark::DoNotOptimize(TestoScheda(s, dataOra, 4, true));
     state.SetComplexityN(state.range(0));
 }
-BENCHMARK(BM_FaiScheda)->Arg(250)->Arg(500)->Complexity(benchmark::oN);
+BENCHMARK(BM_TestoScheda)->Arg(250)->Arg(500)->Complexity(benchmark::oN);
 
 // A four-column sheet of long words cut to the size: every row is broken on paper.
 void BM_SpezzaRigheScheda(benchmark::State& state) {
-    const QString scheda = FaiScheda(Registro(500), QStringLiteral("16/12/2026 22:10:38"), 4, true);
+    const QString scheda = TestoScheda(Registro(500), QStringLiteral("16/12/2026 22:10:38"), 4, true);
     QString testo;
     while (testo.size() < state.range(0)) testo += scheda;
     testo.truncate(state.range(0));

@@ -9,7 +9,7 @@
 #include <array>
 
 struct Sessione {
-    static constexpr int CapacitaRegistro = 500;
+    static constexpr int kCapacitaRegistro = 500;
 
     Intero ContaEsatti = 0;
     Intero ContaErrati = 0;
@@ -22,7 +22,7 @@ struct Sessione {
     QString TitoloEsercizi;
     Intero NumeroEsercizi = 0;
     // Slot 0 holds no entry; the log is slots 1 to NumeroEsercizi.
-    std::array<QString, CapacitaRegistro + 1> EserciziEseguiti;
+    std::array<QString, kCapacitaRegistro + 1> EserciziEseguiti;
 
     // Empties the log; slot texts and the heading stay.
     void AzzeraEsercizi() { NumeroEsercizi = 0; }
@@ -30,7 +30,7 @@ struct Sessione {
     // Appends one entry. A full log keeps its 500 entries and ignores the new one
     // (the answer still counts on the screen); returns whether it was stored.
     bool AggiungiEsercizio(const QString& testo) {
-        if (NumeroEsercizi >= CapacitaRegistro) return false;
+        if (NumeroEsercizi >= kCapacitaRegistro) return false;
         ++NumeroEsercizi;
         EserciziEseguiti[static_cast<std::size_t>(NumeroEsercizi)] = testo;
         return true;

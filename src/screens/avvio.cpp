@@ -25,9 +25,9 @@ FormAvvio::FormAvvio(Contesto& contesto) : Schermo(kSchermoAvvio, QSize(10515, 8
     avvio_ = avvio;
 }
 
-void FormAvvio::Attiva() { avvio_->setFocus(Qt::OtherFocusReason); }
+void FormAvvio::attiva() { avvio_->setFocus(Qt::OtherFocusReason); }
 
-void FormAvvio::Carica() {
+void FormAvvio::carica() {
     c_.sessione.ProsegueAutomatico = false;
     impostaSfondo(ColoreVB(ColoreMenu(c_.piattaforma.casuale)));
 }

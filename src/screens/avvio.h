@@ -9,9 +9,9 @@ class FormAvvio : public Schermo {
     Q_OBJECT
 public:
     explicit FormAvvio(Contesto& contesto);
-    void Carica() override;
+    void carica() override;
     // The keys start on "Avvio", so Enter or Space alone opens the menu.
-    void Attiva() override;
+    void attiva() override;
 
 private:
     void avvia();

@@ -45,10 +45,10 @@ FormMenu::FormMenu(Contesto& contesto) : Schermo(kSchermoMenu, QSize(10545, 7830
 
     auto* esci = creaBottone(QStringLiteral("Command1"), QStringLiteral("Esci"), QRect(6480, 6240, 2895, 735),
                              Arial(18));
-    connect(esci, &QPushButton::clicked, this, &FormMenu::ChiediUscita);
+    connect(esci, &QPushButton::clicked, this, [this] { ChiediUscita(c_); });
 }
 
-void FormMenu::Carica() {
+void FormMenu::carica() {
     c_.sessione.AzzeraEsercizi();
     const QColor colore = ColoreVB(ColoreMenu(c_.piattaforma.casuale));
     (c_.sessione.ProsegueAutomatico ? automatico_ : attende_)->setChecked(true);
@@ -61,7 +61,7 @@ void FormMenu::Carica() {
     }
 }
 
-void FormMenu::Attiva() {
+void FormMenu::attiva() {
     const std::span<const Schermata> catalogo = Catalogo();
     QWidget* fuoco = findChild<QWidget*>(QString::fromLatin1(catalogo.front().menu.nome));
     for (const QString& schermo : c_.schermi.recenti()) {
@@ -79,8 +79,6 @@ void FormMenu::apri(const Schermata& schermata) {
     if (!c_.schermi.mostra(QString::fromLatin1(schermata.nome))) return;
     c_.schermi.chiudi(objectName());
 }
-
-void FormMenu::ChiediUscita() { ::ChiediUscita(c_); }
 
 bool ChiediUscita(Contesto& contesto) {
     if (!contesto.piattaforma.dialoghi.domanda(QStringLiteral("Vuoi uscire dal programma?"), kTitoloProgramma))

@@ -16,13 +16,12 @@ class FormMenu : public Schermo {
     Q_OBJECT
 public:
     explicit FormMenu(Contesto& contesto);
-    void Carica() override;
+    void carica() override;
     // The focus on the button of the exercise the child comes back from, else on the first.
-    void Attiva() override;
+    void attiva() override;
 
 private:
     void apri(const Schermata& schermata);
-    void ChiediUscita();
 
     Contesto& c_;
     QRadioButton* automatico_ = nullptr;  // Option1(0)

@@ -31,12 +31,12 @@ Schermo* Schermi::mostra(const QString& nome) {
         schermo = (*it)();
         aperti_.insert(nome, schermo);
         pila_.addWidget(schermo);
-        schermo->Carica();
+        schermo->carica();
     }
     pila_.setCurrentWidget(schermo);
     recenti_.removeAll(nome);
     recenti_.prepend(nome);
-    schermo->Attiva();
+    schermo->attiva();
     emit attivato(schermo);
     return schermo;
 }

@@ -327,7 +327,7 @@ bool Schermo::eventFilter(QObject* oggetto, QEvent* evento) {
         if (prima && prima->isEnabled() && prima->isVisible() && tela_->isAncestorOf(prima))
             prima->setFocus(Qt::OtherFocusReason);
         else
-            FuocoAlSicuro();
+            fuocoAlSicuro();
     }
     return QWidget::eventFilter(oggetto, evento);
 }
@@ -353,13 +353,13 @@ void Schermo::aggiornaAnello() {
     anello_->segui(f && f != tela_ && tela_->isAncestorOf(f) ? f : nullptr, scala_, InchiostroSu(sfondo()));
 }
 
-void Schermo::FuocoAlSicuro() { tela_->setFocus(Qt::OtherFocusReason); }
+void Schermo::fuocoAlSicuro() { tela_->setFocus(Qt::OtherFocusReason); }
 
 bool Schermo::focusNextPrevChild(bool avanti) {
     // Qt asks this when the control with the focus is disabled or hidden, as well as for Tab.
     QWidget* f = QApplication::focusWidget();
     if (isVisible() && f && tela_->isAncestorOf(f) && (!f->isEnabled() || !f->isVisible())) {
-        FuocoAlSicuro();
+        fuocoAlSicuro();
         return true;
     }
     return QWidget::focusNextPrevChild(avanti);

@@ -48,9 +48,9 @@ public:
     ~Schermo() override;
 
     // Load steps: run once, when the screen is opened.
-    virtual void Carica() {}
-    // Activation steps: run every time the screen is shown, the first time right after Carica.
-    virtual void Attiva() {}
+    virtual void carica() {}
+    // Activation steps: run every time the screen is shown, the first time right after carica.
+    virtual void attiva() {}
 
     QWidget* tela() const { return tela_; }
     QMenuBar* barraMenu();  // made on first use, at the top of the screen
@@ -91,7 +91,7 @@ public:
     // Where the focus goes when the control that had it is disabled or hidden, instead of the
     // next control in the tab order, which may be one whose key undoes the child's work. Here:
     // the canvas, where no key does anything; a screen may know a better place.
-    virtual void FuocoAlSicuro();
+    virtual void fuocoAlSicuro();
 
     // The ring that shows the control with the focus.
     const AnelloFuoco* anello() const { return anello_; }

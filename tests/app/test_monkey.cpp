@@ -1356,7 +1356,7 @@ QString Scimmia::controlla(const Prima& p) {
     const Sessione& st = a.sessione();
     const int ne = st.NumeroEsercizi;
     f_.registroMassimo = std::max(f_.registroMassimo, ne);
-    if (ne < 0 || ne > Sessione::CapacitaRegistro) return QStringLiteral("the log holds %1 entries").arg(ne);
+    if (ne < 0 || ne > Sessione::kCapacitaRegistro) return QStringLiteral("the log holds %1 entries").arg(ne);
     // Counts move by at most one a click within an event, or go back to 0.
     const bool stesso = p.attivo == s && k.es;
     const auto* e = qobject_cast<SchermoEsercizio*>(s);
@@ -1368,14 +1368,14 @@ QString Scimmia::controlla(const Prima& p) {
         return QStringLiteral("%1: Errati went from %2 to %3 in one event").arg(nome).arg(p.errati).arg(e->errati());
     f_.giuste += giuste;
     f_.sbagliate += sbagliate;
-    const int attese = std::min(giuste, Sessione::CapacitaRegistro - p.registro);
+    const int attese = std::min(giuste, Sessione::kCapacitaRegistro - p.registro);
     if (ne != 0 && ne != p.registro + attese)
         return QStringLiteral("%1: the log went from %2 to %3 entries on an event that counted %4 right answers")
             .arg(p.nome).arg(p.registro).arg(ne).arg(giuste);
     for (int i = p.registro + 1; i <= ne; ++i)
         if (st.EserciziEseguiti[std::size_t(i)].isEmpty()) return QStringLiteral("%1: a right answer logged an empty entry").arg(nome);
     const bool giusta = giuste > 0;
-    if (maratona_ && giusta && p.registro == Sessione::CapacitaRegistro && ++giusteOltreIlPieno_ >= 3) {
+    if (maratona_ && giusta && p.registro == Sessione::kCapacitaRegistro && ++giusteOltreIlPieno_ >= 3) {
         maratona_ = false;
         maratonaFatta_ = true;
     }

@@ -261,7 +261,7 @@ void TestTocco::passiAccessibili() {
     QFETCH(int, perle);
     AlMenu(*a);
     auto* s = Apri(*a, bottoneMenu);
-    for (int i = 0; i < 5; ++i) s->abaco().Muovi(Posto::U, Mossa::Aggiungi);
+    for (int i = 0; i < 5; ++i) s->abaco().muovi(Posto::U, Mossa::Aggiungi);
     QAccessibleInterface* asta = QAccessible::queryAccessibleInterface(VistaDi(s, QStringLiteral("pal_u")));
     QVERIFY(asta && asta->valueInterface() && asta->actionInterface());
     QVERIFY(!asta->state().readOnly);
@@ -326,7 +326,7 @@ void TestTocco::lettureFerme() {
         asta->valueInterface()->setCurrentValue(4);
         asta->actionInterface()->doAction(QAccessibleActionInterface::increaseAction());
         asta->actionInterface()->doAction(QAccessibleActionInterface::decreaseAction());
-        QVERIFY(!s->abaco().Muovi(v->asta().posto(), Mossa::Togli));
+        QVERIFY(!s->abaco().muovi(v->asta().posto(), Mossa::Togli));
     }
     if (auto* targa = s->findChild<QWidget*>(QStringLiteral("Bot_u"))) Tocca(targa);
     QCOMPARE(Conti(s), mostrati);

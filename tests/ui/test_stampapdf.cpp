@@ -60,7 +60,7 @@ void TestStampaPdf::stampa() {
         attese << parola;
     }
     const QString testo =
-        SpezzaRighe(FaiScheda(s, QStringLiteral("16/12/2026 22:10:38"), colonne, true), 100) + QStringLiteral("\r\n");
+        SpezzaRighe(TestoScheda(s, QStringLiteral("16/12/2026 22:10:38"), colonne, true), 100) + QStringLiteral("\r\n");
 
     QTemporaryDir cartella;
     QVERIFY(cartella.isValid());

@@ -12,7 +12,7 @@ namespace {
 // The sheet over a full log of 500 entries, taken in turn from voci, with the given options clicked.
 void ApriScheda(Ambiente& a, const QString& titolo, const QStringList& voci, const QStringList& clic) {
     a.sessione().TitoloEsercizi = titolo;
-    for (int k = 0; k < Sessione::CapacitaRegistro; ++k) a.sessione().AggiungiEsercizio(voci.at(k % voci.size()));
+    for (int k = 0; k < Sessione::kCapacitaRegistro; ++k) a.sessione().AggiungiEsercizio(voci.at(k % voci.size()));
     Schermo* schermo = a.schermi().mostra(QStringLiteral("formStampa"));
     for (const QString& nome : clic) schermo->findChild<QAbstractButton*>(nome)->click();
 }

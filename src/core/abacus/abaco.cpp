@@ -49,18 +49,18 @@ bool Asta::TogliPallina() {
     return true;
 }
 
-void Asta::Svuota() {
+void Asta::svuota() {
     visibili_.fill(false);
     conteggio_ = 0;
 }
 
-void Asta::Imposta(int n) {
+void Asta::imposta(int n) {
     n = std::clamp(n, 0, capacita_);
     for (int i = 0; i < kMassimo; ++i) visibili_[i] = i < n;
     conteggio_ = static_cast<Intero>(n);
 }
 
-void Asta::TogliDieci() {
+void Asta::togliDieci() {
     int daTogliere = std::min<int>(10, conteggio_);
     for (int i = 0; i < 10 && i < capacita_ && daTogliere > 0; ++i) {
         if (visibili_[i]) {
@@ -72,7 +72,7 @@ void Asta::TogliDieci() {
     while (daTogliere > 0 && TogliPallina()) --daTogliere;
 }
 
-void Asta::AggiungiDieci() {
+void Asta::aggiungiDieci() {
     for (int n = 0; n < 10; ++n) AggiungiPallina();
 }
 
@@ -111,7 +111,7 @@ bool Abaco::TogliPallina(Posto posto) {
 }
 
 void Abaco::SvuotaAbaco() {
-    for (Asta& a : aste_) a.Svuota();
+    for (Asta& a : aste_) a.svuota();
 }
 
 void Abaco::MostraNumeroSuAbaco(int n) {
@@ -121,7 +121,7 @@ void Abaco::MostraNumeroSuAbaco(int n) {
     for (auto it = aste_.rbegin(); it != aste_.rend(); ++it) {
         const bool piuAlta = std::next(it) == aste_.rend();
         const int cifra = piuAlta ? n : n % 10;
-        it->Imposta(cifra);
+        it->imposta(cifra);
         n /= 10;
         if (piuAlta) break;
     }
@@ -133,27 +133,27 @@ Intero Abaco::ValoreAbaco() const {
     return static_cast<Intero>(v);
 }
 
-Intero Abaco::Conteggio(Posto posto) const {
+Intero Abaco::conteggio(Posto posto) const {
     const Asta* a = asta(posto);
     return a ? a->conteggio() : Intero{0};
 }
 
-EsitoCambio Abaco::CambioVersoSinistra(Posto da) {
+EsitoCambio Abaco::cambioVersoSinistra(Posto da) {
     Asta* origine = asta(da);
     Asta* destinazione = sinistra(da);
     if (!origine || !destinazione || origine->conteggio() < 10) return EsitoCambio::TroppoPoche;
     if (destinazione->conteggio() >= destinazione->capacita()) return EsitoCambio::TroppoPiene;
-    origine->TogliDieci();
+    origine->togliDieci();
     destinazione->AggiungiPallina();
     return EsitoCambio::Fatto;
 }
 
-EsitoCambio Abaco::CambioVersoDestra(Posto verso) {
+EsitoCambio Abaco::cambioVersoDestra(Posto verso) {
     Asta* destinazione = asta(verso);
     Asta* origine = sinistra(verso);
     if (!origine || !destinazione || origine->conteggio() < 1) return EsitoCambio::TroppoPoche;
     if (destinazione->conteggio() + 10 > destinazione->capacita()) return EsitoCambio::TroppoPiene;
-    destinazione->AggiungiDieci();
+    destinazione->aggiungiDieci();
     origine->TogliPallina();
     return EsitoCambio::Fatto;
 }

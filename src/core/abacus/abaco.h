@@ -34,14 +34,14 @@ public:
     // Return whether a bead was added or taken away.
     bool AggiungiPallina();
     bool TogliPallina();
-    void Svuota();
+    void svuota();
     // Shows beads 0 to n−1 (n within the capacity).
-    void Imposta(int n);
+    void imposta(int n);
 
     // The ten beads that leave a rod in an exchange: the main line first, the highest left after.
-    void TogliDieci();
+    void togliDieci();
     // The ten beads that arrive on a rod from an exchange: the next ten from the bottom.
-    void AggiungiDieci();
+    void aggiungiDieci();
 
 private:
     Posto posto_;
@@ -73,12 +73,12 @@ public:
     // only as far as it holds them (callers pass numbers that fit).
     void MostraNumeroSuAbaco(int n);
     Intero ValoreAbaco() const;
-    Intero Conteggio(Posto posto) const;
+    Intero conteggio(Posto posto) const;
 
     // Addition exchange: ten beads of a rod become one bead of the rod on its left.
-    EsitoCambio CambioVersoSinistra(Posto da);
+    EsitoCambio cambioVersoSinistra(Posto da);
     // Subtraction exchange: one bead of the rod on the left of `verso` becomes ten beads on it.
-    EsitoCambio CambioVersoDestra(Posto verso);
+    EsitoCambio cambioVersoDestra(Posto verso);
 
 private:
     Asta* sinistra(Posto posto);

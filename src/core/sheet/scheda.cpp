@@ -106,8 +106,8 @@ private:
 
 }  // namespace
 
-QString FaiScheda(const Sessione& sessione, const QString& dataOra, int colonne, bool interlinea) {
-    const int n = std::clamp<int>(sessione.NumeroEsercizi, 0, Sessione::CapacitaRegistro);
+QString TestoScheda(const Sessione& sessione, const QString& dataOra, int colonne, bool interlinea) {
+    const int n = std::clamp<int>(sessione.NumeroEsercizi, 0, Sessione::kCapacitaRegistro);
     const int c = std::max(1, colonne);
     const int righe = (n + c - 1) / c;
 

@@ -15,7 +15,7 @@
 // heading, a blank line, then one line per row of `colonne` entries (each cell eight blanks and
 // the entry), with an empty line after each row when `interlinea` is on. Only slots 1 to
 // NumeroEsercizi are read: older text left in the slots above is not part of the log.
-QString FaiScheda(const Sessione& sessione, const QString& dataOra, int colonne, bool interlinea);
+QString TestoScheda(const Sessione& sessione, const QString& dataOra, int colonne, bool interlinea);
 
 // The date and time as the locale writes them: short date with a four-digit year, one blank,
 // the time with seconds and without a time zone ("16/12/2026 22:10:38" in Italian).

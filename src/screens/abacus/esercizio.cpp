@@ -116,8 +116,8 @@ void SchermoEsercizio::creaMenu() {
                 menuParole_->setObjectName(QStringLiteral("MenuParole"));
                 menuCifre_ = numeri->addAction(QStringLiteral("in cifre"));
                 menuCifre_->setObjectName(QStringLiteral("MenuCifre"));
-                connect(menuParole_, &QAction::triggered, this, [this] { SceltaNumeri(false); });
-                connect(menuCifre_, &QAction::triggered, this, [this] { SceltaNumeri(true); });
+                connect(menuParole_, &QAction::triggered, this, [this] { sceltaNumeri(false); });
+                connect(menuCifre_, &QAction::triggered, this, [this] { sceltaNumeri(true); });
                 break;
             }
             case VoceMenu::Stampa: {
@@ -177,7 +177,7 @@ void SchermoEsercizio::creaCorniceMassimo() {
         if (corniceAperta() && !nellaCornice && (ora == tela() || tela()->isAncestorOf(ora)))
             fuocoNellaCornice();
         else if (!corniceAperta() && nellaCornice)
-            FuocoAlSicuro();
+            fuocoAlSicuro();
     });
 }
 
@@ -199,13 +199,13 @@ void SchermoEsercizio::sceltoMassimo(int indice) {
     c_.sessione.NumeroMassimo = ValoreOpzione(riga_.massimo.base, indice);
     // Closed first, so the focus leaves it for the screen's own place before the new exercise.
     corniceMassimo_->hide();
-    IniziaEsercizio();
+    iniziaEsercizio();
 }
 
 // Esc: the frame goes as it came, with the maximum and the exercise as they were.
 void SchermoEsercizio::chiudiCornice() {
     corniceMassimo_->hide();
-    FuocoAlSicuro();
+    fuocoAlSicuro();
 }
 
 void SchermoEsercizio::keyPressEvent(QKeyEvent* evento) {
@@ -217,25 +217,25 @@ void SchermoEsercizio::keyPressEvent(QKeyEvent* evento) {
     Schermo::keyPressEvent(evento);
 }
 
-void SchermoEsercizio::Carica() { esegui(riga_.apri); }
+void SchermoEsercizio::carica() { esegui(riga_.apri); }
 
-void SchermoEsercizio::Attiva() {
+void SchermoEsercizio::attiva() {
     esegui(riga_.attiva);
     ScriviConsegna(consegna_, c_.sessione);
     // Back from behind the menu, the shared counts are what other screens left: show them as
     // they are, so the next right answer never makes a count on view go down.
     mostraContatori();
-    FuocoAlSicuro();
+    fuocoAlSicuro();
 }
 
 void SchermoEsercizio::mostraContatori() {
     // A count of 0 reads "0", as after a reset; any other the number with its blank.
-    const auto testo = [](int n) { return n == 0 ? QStringLiteral("0") : TestoNumero(n); };
+    const auto testo = [](int n) { return n == 0 ? QStringLiteral("0") : testoNumero(n); };
     etichettaEsatti_->setText(testo(esatti()));
     etichettaErrati_->setText(testo(errati()));
 }
 
-void SchermoEsercizio::FuocoAlSicuro() {
+void SchermoEsercizio::fuocoAlSicuro() {
     if (corniceAperta()) {
         fuocoNellaCornice();
         return;
@@ -249,15 +249,15 @@ void SchermoEsercizio::FuocoAlSicuro() {
             return;
         }
     }
-    Schermo::FuocoAlSicuro();
+    Schermo::fuocoAlSicuro();
 }
 
-void SchermoEsercizio::FuocoSullAbaco() {
+void SchermoEsercizio::fuocoSullAbaco() {
     QWidget* primo = abaco_->primoBottone();
     if (primo && primo->isEnabled() && !primo->isHidden())
         primo->setFocus(Qt::OtherFocusReason);
     else
-        FuocoAlSicuro();
+        fuocoAlSicuro();
 }
 
 bool SchermoEsercizio::focusNextPrevChild(bool avanti) {
@@ -288,7 +288,7 @@ void SchermoEsercizio::esegui(const Passi& passi) {
     if (passi.abaco) abaco_->SvuotaAbaco();
     if (passi.titoloPalline) c_.sessione.TitoloEsercizi = kTitoloPalline;
     if (passi.massimo) c_.sessione.NumeroMassimo = passi.massimo;
-    Passo(passi);
+    passo(passi);
     if (passi.nuovo) NuovoEsercizio();
 }
 
@@ -326,11 +326,11 @@ bool SchermoEsercizio::ProseguiDopoGiusto() {
     if (!avanti_->isHidden()) {
         avanti_->setEnabled(true);
         controlloRisposta()->setEnabled(false);
-        FuocoAlSicuro();
+        fuocoAlSicuro();
         return false;
     }
     NuovoEsercizio();
-    FuocoAlSicuro();
+    fuocoAlSicuro();
     return true;
 }
 
@@ -344,15 +344,15 @@ Intero SchermoEsercizio::numero() const {
     return numero ? *numero : Intero{0};
 }
 
-void SchermoEsercizio::Registra(const QString& voce) { c_.sessione.AggiungiEsercizio(voce); }
+void SchermoEsercizio::registra(const QString& voce) { c_.sessione.AggiungiEsercizio(voce); }
 
-void SchermoEsercizio::avantiPremuto() { IniziaEsercizio(); }
+void SchermoEsercizio::avantiPremuto() { iniziaEsercizio(); }
 
-void SchermoEsercizio::IniziaEsercizio() {
+void SchermoEsercizio::iniziaEsercizio() {
     controlloRisposta()->setEnabled(true);
     avanti_->setEnabled(false);
     NuovoEsercizio();
-    FuocoAlSicuro();
+    fuocoAlSicuro();
 }
 
 void SchermoEsercizio::esci() {
@@ -361,16 +361,16 @@ void SchermoEsercizio::esci() {
     c_.schermi.chiudi(objectName());
 }
 
-void SchermoEsercizio::NuovoColore() {
+void SchermoEsercizio::nuovoColore() {
     impostaSfondo(ColoreVB(CaricaColori(riga_.colori, c_.piattaforma.casuale)));
 }
 
-Intero SchermoEsercizio::Massimo() const {
+Intero SchermoEsercizio::massimo() const {
     return std::clamp<Intero>(c_.sessione.NumeroMassimo, 1, riga_.livello);
 }
 
-void SchermoEsercizio::DaiFuoco(QWidget* controllo) {
+void SchermoEsercizio::daiFuoco(QWidget* controllo) {
     if (controllo && controllo->isEnabled() && !controllo->isHidden()) controllo->setFocus();
 }
 
-QString SchermoEsercizio::TestoNumero(int n) { return QLatin1Char(' ') + QString::number(n); }
+QString SchermoEsercizio::testoNumero(int n) { return QLatin1Char(' ') + QString::number(n); }

@@ -35,8 +35,8 @@ public:
     // Draws and shows a new exercise.
     virtual void NuovoEsercizio() = 0;
 
-    void Carica() override;  // ApriSchermo
-    void Attiva() override;  // AttivaSchermo
+    void carica() override;  // ApriSchermo
+    void attiva() override;  // AttivaSchermo
 
     const RigaCornice& cornice() const { return riga_; }
     // The abacus on this screen (tests and the gallery read and fill it).
@@ -48,7 +48,7 @@ public:
     // the child works: the answer box once it is open, else the leftmost rod button, else the
     // answer control; the canvas last. Never "Ricomincia", "Cambio" or "Conferma", whose key
     // would undo the child's work or count a wrong answer.
-    void FuocoAlSicuro() override;
+    void fuocoAlSicuro() override;
 
 protected:
     bool focusNextPrevChild(bool avanti) override;
@@ -57,10 +57,10 @@ protected:
     // The control that takes the answer: locked while the screen waits for "avanti".
     virtual QWidget* controlloRisposta() const = 0;
     // Build screens: "in parole" / "in cifre" from the "Numeri" menu.
-    virtual void SceltaNumeri(bool /*inCifre*/) {}
+    virtual void sceltaNumeri(bool /*inCifre*/) {}
     // Opening and activation steps particular to a screen, run after the frame's own
     // and before the new exercise.
-    virtual void Passo(const Passi& /*passi*/) {}
+    virtual void passo(const Passi& /*passi*/) {}
 
     // How a wrong try is heard: the wrong-answer clip, or the system beep some screens give
     // for a refused exchange.
@@ -73,9 +73,9 @@ protected:
     bool ProseguiDopoGiusto();
     // A new exercise as "avanti" starts it, whoever asks (the maximum frame, the "Numeri" menu):
     // the answer control unlocked, "avanti" waiting again, the focus where the child works.
-    void IniziaEsercizio();
+    void iniziaEsercizio();
     // The focus on the leftmost rod button, where the work on the abacus starts.
-    void FuocoSullAbaco();
+    void fuocoSullAbaco();
     // The exercise being answered, kept here for every kind of screen. Set, it is written into the
     // program state, and again at every activation: a screen left open behind the menu may see
     // other screens draw there meanwhile.
@@ -85,16 +85,16 @@ protected:
     Intero numero() const;
 
     // Logs a right answer (a full log keeps what it has; the answer still counts).
-    void Registra(const QString& voce);
+    void registra(const QString& voce);
 
     // The background for a new exercise, from the screen's colour table.
-    void NuovoColore();
+    void nuovoColore();
     // The bound for random numbers: the chosen maximum, never beyond what the rods can show.
-    Intero Massimo() const;
+    Intero massimo() const;
     // Focus to a control only when it can take it.
-    static void DaiFuoco(QWidget* controllo);
+    static void daiFuoco(QWidget* controllo);
     // A number as labels and log entries write it: one blank, then the digits.
-    static QString TestoNumero(int n);
+    static QString testoNumero(int n);
 
     Contesto& c_;
     VistaAbaco* abaco_ = nullptr;

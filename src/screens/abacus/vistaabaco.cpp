@@ -315,7 +315,7 @@ VistaAbaco::VistaAbaco(Schermo& schermo, const GeometriaAbaco& geometria)
         vista->lower();
         viste_.push_back(vista);
         const Posto posto = g.posto;
-        connect(vista, &VistaAsta::mossa, this, [this, posto](Mossa m) { Muovi(posto, m); });
+        connect(vista, &VistaAsta::mossa, this, [this, posto](Mossa m) { muovi(posto, m); });
         if (!g.bottone.didascalia) {
             bottoni_.push_back(nullptr);
             continue;
@@ -325,7 +325,7 @@ VistaAbaco::VistaAbaco(Schermo& schermo, const GeometriaAbaco& geometria)
         if (mobile) {
             // Made left to right before the screen's other controls: first in the Tab chain.
             auto* ba = new BottoneAsta(testo, g.bottone.legame, schermo.tela());
-            connect(ba, &BottoneAsta::mossa, this, [this, posto](Mossa m) { Muovi(posto, m); });
+            connect(ba, &BottoneAsta::mossa, this, [this, posto](Mossa m) { muovi(posto, m); });
             connect(ba, &BottoneAsta::vicina, this, [this, i](int verso) { fuocoAccanto(i, verso); });
             b = ba;
         } else {
@@ -355,7 +355,7 @@ void VistaAbaco::ridisegna() {
     for (VistaAsta* v : viste_) ridisegna(v);
 }
 
-bool VistaAbaco::Muovi(Posto posto, Mossa mossa) {
+bool VistaAbaco::muovi(Posto posto, Mossa mossa) {
     const VistaAsta* v = vista(posto);
     if (!v || !v->mobile()) return false;
     const bool fatto = mossa == Mossa::Aggiungi ? AggiungiPallina(posto) : TogliPallina(posto);
@@ -392,14 +392,14 @@ void VistaAbaco::MostraNumeroSuAbaco(int n) {
     ridisegna();
 }
 
-EsitoCambio VistaAbaco::CambioVersoSinistra(Posto da) {
-    const EsitoCambio esito = abaco_.CambioVersoSinistra(da);
+EsitoCambio VistaAbaco::cambioVersoSinistra(Posto da) {
+    const EsitoCambio esito = abaco_.cambioVersoSinistra(da);
     if (esito == EsitoCambio::Fatto) ridisegna();
     return esito;
 }
 
-EsitoCambio VistaAbaco::CambioVersoDestra(Posto verso) {
-    const EsitoCambio esito = abaco_.CambioVersoDestra(verso);
+EsitoCambio VistaAbaco::cambioVersoDestra(Posto verso) {
+    const EsitoCambio esito = abaco_.cambioVersoDestra(verso);
     if (esito == EsitoCambio::Fatto) ridisegna();
     return esito;
 }

@@ -93,15 +93,15 @@ public:
     void SvuotaAbaco();
     void MostraNumeroSuAbaco(int n);
     Intero ValoreAbaco() const { return abaco_.ValoreAbaco(); }
-    Intero Conteggio(Posto posto) const { return abaco_.Conteggio(posto); }
-    EsitoCambio CambioVersoSinistra(Posto da);
-    EsitoCambio CambioVersoDestra(Posto verso);
+    Intero conteggio(Posto posto) const { return abaco_.conteggio(posto); }
+    EsitoCambio cambioVersoSinistra(Posto da);
+    EsitoCambio cambioVersoDestra(Posto verso);
 
     // The child's move, whichever way it came (rod button, key, touch, an accessibility tool, a
     // screen's own "-" button): the one way a single bead goes on or off, the model's step, then
     // `cambiato` when a bead moved. Nothing on a rod the child does not work, on a full rod when
     // adding or an empty one when taking away.
-    bool Muovi(Posto posto, Mossa mossa);
+    bool muovi(Posto posto, Mossa mossa);
 
     QPushButton* bottone(Posto posto) const;
     VistaAsta* vista(Posto posto) const;

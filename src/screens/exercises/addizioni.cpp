@@ -10,7 +10,8 @@ const char* const kAggiungi = "aggiungi il numero %1 nell'abaco";
 const QString kEseguiCambio = QStringLiteral("Esegui il cambio");
 const QString kScriviRisultato = QStringLiteral("Scrivi il risultato");
 
-enum Fasi : Intero { Primo = 1, Secondo, Cambio, Risultato };
+// The steps of the tens screens: the first addend on, the second, the exchange, the sum typed.
+enum Fasi : Intero { Primo = kPrimaFase, Secondo, Cambio, Risultato };
 
 }  // namespace
 
@@ -21,12 +22,12 @@ Addizione::Addizione(const Impianto& impianto, const RigaAddizione& riga, Contes
                   MsSansSerif(8.25));
 }
 
-std::array<int, 3> Addizione::Scritta() const {
+std::array<int, 3> Addizione::scritta() const {
     return {operazione().primo, operazione().secondo, operazione().totale};
 }
 
-QString Addizione::PrimaIstruzione() const {
-    return riga().fasi ? Componi(kInserisci, operazione().primo) : QString();
+QString Addizione::primaIstruzione() const {
+    return riga().fasi ? componi(kInserisci, operazione().primo) : QString();
 }
 
 void Addizione::Controlla() {
@@ -34,36 +35,36 @@ void Addizione::Controlla() {
     const Operazione& op = operazione();
     if (!riga().fasi) {
         // A rod at ten or more still waits for its exchange, whatever the abacus reads.
-        if (ComeCifre() && v == op.totale) ApriRisposta();
+        if (comeCifre() && v == op.totale) apriRisposta();
         return;
     }
     // Each test sees the step the one before left, so one press may pass several steps.
-    if (Fase() == Primo && v == op.primo) {
-        ImpostaFase(Secondo);
-        SuonaFase();
-        Istruisci(Componi(kAggiungi, op.secondo));
+    if (fase() == Primo && v == op.primo) {
+        impostaFase(Secondo);
+        suonaFase();
+        istruisci(componi(kAggiungi, op.secondo));
     }
-    if (Fase() == Secondo && v == op.totale) {
-        ImpostaFase(Cambio);
-        SuonaFase();
-        Istruisci(kEseguiCambio);
+    if (fase() == Secondo && v == op.totale) {
+        impostaFase(Cambio);
+        suonaFase();
+        istruisci(kEseguiCambio);
     }
-    if (Fase() == Cambio && abaco_->Conteggio(Posto::U) < 10) {
-        ImpostaFase(Risultato);
-        SuonaFase();
-        Istruisci(kScriviRisultato);
+    if (fase() == Cambio && abaco_->conteggio(Posto::U) < 10) {
+        impostaFase(Risultato);
+        suonaFase();
+        istruisci(kScriviRisultato);
     }
-    if (Fase() == Risultato && v == op.totale) ApriRisposta();
+    if (fase() == Risultato && v == op.totale) apriRisposta();
 }
 
-EsitoCambio Addizione::Cambia(Posto asta) { return abaco_->CambioVersoSinistra(asta); }
+EsitoCambio Addizione::cambia(Posto asta) { return abaco_->cambioVersoSinistra(asta); }
 
 // The value is the same after an exchange, but the rods now read as digits.
-void Addizione::DopoCambio() { Controlla(); }
+void Addizione::dopoCambio() { Controlla(); }
 
-void Addizione::Ricomincia() {
+void Addizione::dopoRicomincia() {
     risposta()->setEnabled(true);
     risposta()->clear();
     risposta()->hide();
-    Istruisci(PrimaIstruzione());
+    istruisci(primaIstruzione());
 }

@@ -17,10 +17,10 @@ public:
     Addizione(const Impianto& impianto, const RigaAddizione& riga, Contesto& contesto);
 
 protected:
-    std::array<int, 3> Scritta() const override;
-    QString PrimaIstruzione() const override;
+    std::array<int, 3> scritta() const override;
+    QString primaIstruzione() const override;
     void Controlla() override;
-    EsitoCambio Cambia(Posto asta) override;
-    void DopoCambio() override;
-    void Ricomincia() override;
+    EsitoCambio cambia(Posto asta) override;
+    void dopoCambio() override;
+    void dopoRicomincia() override;
 };

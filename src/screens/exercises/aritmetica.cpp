@@ -76,11 +76,11 @@ SchermoAritmetico::SchermoAritmetico(const Impianto& impianto, const RigaAritmet
     connect(ricomincia, &QToolButton::clicked, this, &SchermoAritmetico::ricomincia);
 
     connect(abaco_, &VistaAbaco::cambiato, this, [this](Posto, Mossa mossa) {
-        AggiornaConti();
+        aggiornaConti();
         if (mossa == Mossa::Aggiungi)
             Controlla();
         else
-            ControllaDopoTolta();
+            controllaDopoTolta();
     });
 }
 
@@ -92,16 +92,16 @@ void SchermoAritmetico::NuovoEsercizio() {
     // A new exercise always starts with the box enabled and hidden and "avanti" waiting.
     risposta_->setEnabled(true);
     risposta_->hide();
-    fase_ = 1;
+    fase_ = kPrimaFase;
     avanti_->setEnabled(false);
-    NuovoColore();
+    nuovoColore();
     abaco_->SvuotaAbaco();
     impostaConsegna(EstraiOperazione(riga_.estrazione, c_.piattaforma.casuale));
     abilitaCambi();
-    const auto s = Scritta();
-    numero_->setText(TestoNumero(s[0]) + segno_ + TestoNumero(s[1]) + QStringLiteral(" = "));
-    AggiornaConti();
-    Istruisci(PrimaIstruzione());
+    const auto s = scritta();
+    numero_->setText(testoNumero(s[0]) + segno_ + testoNumero(s[1]) + QStringLiteral(" = "));
+    aggiornaConti();
+    istruisci(primaIstruzione());
 }
 
 const Operazione& SchermoAritmetico::operazione() const {
@@ -115,63 +115,63 @@ void SchermoAritmetico::abilitaCambi() {
         if (b) b->setEnabled(true);
 }
 
-void SchermoAritmetico::AggiornaConti() {
+void SchermoAritmetico::aggiornaConti() {
     const std::array<Posto, 3> posti = {Posto::U, Posto::Da, Posto::H};
     for (std::size_t i = 0; i < posti.size(); ++i)
-        if (conti_[i]) conti_[i]->setText(TestoNumero(abaco_->Conteggio(posti[i])));
+        if (conti_[i]) conti_[i]->setText(testoNumero(abaco_->conteggio(posti[i])));
 }
 
-void SchermoAritmetico::Istruisci(const QString& testo) {
+void SchermoAritmetico::istruisci(const QString& testo) {
     if (istruzione_) istruzione_->setText(testo);
 }
 
-void SchermoAritmetico::SuonaFase() { suona(c_.piattaforma); }
+void SchermoAritmetico::suonaFase() { suona(c_.piattaforma); }
 
-void SchermoAritmetico::ApriRisposta() {
+void SchermoAritmetico::apriRisposta() {
     risposta_->clear();
     risposta_->show();
-    DaiFuoco(risposta_);
+    daiFuoco(risposta_);
 }
 
-bool SchermoAritmetico::ComeCifre() const {
+bool SchermoAritmetico::comeCifre() const {
     const auto& aste = abaco_->modello().aste();
     return std::all_of(aste.begin(), aste.end(), [](const Asta& a) { return a.conteggio() <= 9; });
 }
 
-QString SchermoAritmetico::Componi(const char* modello, int n) {
+QString SchermoAritmetico::componi(const char* modello, int n) {
     const QString testo = QString::fromUtf8(modello);
-    return testo.contains(QLatin1String("%1")) ? testo.arg(TestoNumero(n)) : testo;
+    return testo.contains(QLatin1String("%1")) ? testo.arg(testoNumero(n)) : testo;
 }
 
 void SchermoAritmetico::cambio(Posto asta, QToolButton* bottone) {
-    if (Cambia(asta) != EsitoCambio::Fatto) {
+    if (cambia(asta) != EsitoCambio::Fatto) {
         // Too few beads to exchange, or no room for the result: a wrong try that changes nothing.
         SegnaSbagliato(riga_.bipCambio ? AvvisoErrore::Bip : AvvisoErrore::Suono);
         return;
     }
     bottone->setEnabled(false);  // one exchange per button and exercise
-    AggiornaConti();
-    DopoCambio();
+    aggiornaConti();
+    dopoCambio();
 }
 
 void SchermoAritmetico::ricomincia() {
-    fase_ = 1;
+    fase_ = kPrimaFase;
     abaco_->SvuotaAbaco();
-    AggiornaConti();
+    aggiornaConti();
     abilitaCambi();
-    Ricomincia();
-    FuocoSullAbaco();
+    dopoRicomincia();
+    fuocoSullAbaco();
 }
 
 void SchermoAritmetico::invio() {
     const QString testo = risposta_->text();
     if (testo.isEmpty()) return;
-    const auto s = Scritta();
+    const auto s = scritta();
     if (!NumeroLettoUguale(testo, s[2])) {
         SegnaSbagliato();  // the text stays for the child to correct
         return;
     }
-    Registra(TestoNumero(s[0]) + segno_ + TestoNumero(s[1]) + QStringLiteral(" = ") + TestoNumero(s[2]));
+    registra(testoNumero(s[0]) + segno_ + testoNumero(s[1]) + QStringLiteral(" = ") + testoNumero(s[2]));
     SegnaGiusto();
     ProseguiDopoGiusto();
 }

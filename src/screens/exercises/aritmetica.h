@@ -15,6 +15,10 @@
 class QLabel;
 class QToolButton;
 
+// The step every worked exercise starts from, again after "Ricomincia"; each kind numbers the
+// steps after it.
+inline constexpr Intero kPrimaFase = 1;
+
 // The boxed instruction that leads the child.
 struct Istruzione {
     const char* nome = nullptr;  // nullptr: the screen has none
@@ -68,35 +72,35 @@ protected:
     QWidget* controlloRisposta() const override;
 
     // The operation as it is written: first term, second term, result (the expected answer).
-    virtual std::array<int, 3> Scritta() const = 0;
+    virtual std::array<int, 3> scritta() const = 0;
     // The instruction that starts an exercise (empty: none).
-    virtual QString PrimaIstruzione() const = 0;
+    virtual QString primaIstruzione() const = 0;
     // The check after the child put a bead on.
     virtual void Controlla() = 0;
     // The check after the child took a bead off.
-    virtual void ControllaDopoTolta() { Controlla(); }
+    virtual void controllaDopoTolta() { Controlla(); }
     // The exchange of a button, named by the lower of its two rods.
-    virtual EsitoCambio Cambia(Posto asta) = 0;
-    virtual void DopoCambio() {}
+    virtual EsitoCambio cambia(Posto asta) = 0;
+    virtual void dopoCambio() {}
     // "Ricomincia" after the abacus is empty and the exchange buttons are enabled again.
-    virtual void Ricomincia() = 0;
+    virtual void dopoRicomincia() = 0;
 
     const RigaAritmetica& riga() const { return riga_; }
-    Intero Fase() const { return fase_; }
-    void ImpostaFase(Intero fase) { fase_ = fase; }
+    Intero fase() const { return fase_; }
+    void impostaFase(Intero fase) { fase_ = fase; }
     // The instruction box shows the text (a screen without one ignores it).
-    void Istruisci(const QString& testo);
+    void istruisci(const QString& testo);
     // The step chime.
-    void SuonaFase();
+    void suonaFase();
     // The answer box emptied and shown, with the focus when it can take it.
-    void ApriRisposta();
+    void apriRisposta();
     // No rod holds ten beads or more: the abacus reads as digits.
-    bool ComeCifre() const;
-    void AggiornaConti();
+    bool comeCifre() const;
+    void aggiornaConti();
     QLineEdit* risposta() const;
 
     // A template with %1 filled by the text of n.
-    static QString Componi(const char* modello, int n);
+    static QString componi(const char* modello, int n);
 
 private:
     void cambio(Posto asta, QToolButton* bottone);
@@ -106,7 +110,7 @@ private:
 
     const RigaAritmetica& riga_;
     const QString segno_;
-    Intero fase_ = 1;
+    Intero fase_ = kPrimaFase;
     QLabel* numero_ = nullptr;
     CasellaRisposta* risposta_ = nullptr;
     QLabel* istruzione_ = nullptr;

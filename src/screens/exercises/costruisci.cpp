@@ -22,7 +22,7 @@ Costruisci::Costruisci(const Impianto& impianto, const RigaCostruisci& riga, Con
     // Only the beads go: the number, the counters and the buttons stay.
     connect(ricomincia, &QToolButton::clicked, this, [this] {
         abaco_->SvuotaAbaco();
-        FuocoSullAbaco();
+        fuocoSullAbaco();
     });
     if (!riga.suggerimento.isEmpty())
         creaEtichetta(QStringLiteral("LabelSuggerimento"), kSuggerimentoAste, riga.suggerimento,
@@ -37,7 +37,7 @@ Costruisci::Costruisci(const Impianto& impianto, const RigaCostruisci& riga, Con
 
 QWidget* Costruisci::controlloRisposta() const { return conferma_; }
 
-void Costruisci::Passo(const Passi& passi) {
+void Costruisci::passo(const Passi& passi) {
     if (!passi.parole) return;
     mostraInCifre_ = false;
     aggiornaSpunte();
@@ -49,19 +49,19 @@ void Costruisci::aggiornaSpunte() {
     menuCifre_->setChecked(mostraInCifre_);
 }
 
-void Costruisci::SceltaNumeri(bool inCifre) {
+void Costruisci::sceltaNumeri(bool inCifre) {
     if (riga_.numeri == MenuNumeri::ConSpunta && inCifre == mostraInCifre_) {
         aggiornaSpunte();  // choosing the checked item changes nothing
         return;
     }
     mostraInCifre_ = inCifre;
     aggiornaSpunte();
-    IniziaEsercizio();
+    iniziaEsercizio();
 }
 
 QString Costruisci::inCifre(int n) const {
     const QString quattro(4, QLatin1Char(' '));
-    if (!riga_.cifreRaggruppate) return quattro + TestoNumero(n);
+    if (!riga_.cifreRaggruppate) return quattro + testoNumero(n);
     QString cifre = QString::number(n);
     const QString separatore = c_.piattaforma.orologio.locale().groupSeparator();
     for (int i = cifre.size() - 3; i > 0; i -= 3) cifre.insert(i, separatore);
@@ -69,10 +69,10 @@ QString Costruisci::inCifre(int n) const {
 }
 
 void Costruisci::NuovoEsercizio() {
-    NuovoColore();
+    nuovoColore();
     abaco_->SvuotaAbaco();
     impostaConsegna(static_cast<Intero>(riga_.daZero ? Estrai(c_.piattaforma.casuale, 10)
-                                                     : Estrai(c_.piattaforma.casuale, Massimo()) + 1));
+                                                     : Estrai(c_.piattaforma.casuale, massimo()) + 1));
     numero_->setText(mostraInCifre_ ? inCifre(numero()) : NumeroInLettere(numero()));
 }
 
@@ -81,7 +81,7 @@ void Costruisci::conferma() {
         SegnaSbagliato();
         return;
     }
-    Registra(TestoNumero(numero()));
+    registra(testoNumero(numero()));
     SegnaGiusto();
     ProseguiDopoGiusto();
 }

@@ -34,8 +34,8 @@ public:
 
 protected:
     QWidget* controlloRisposta() const override;
-    void SceltaNumeri(bool inCifre) override;
-    void Passo(const Passi& passi) override;
+    void sceltaNumeri(bool inCifre) override;
+    void passo(const Passi& passi) override;
 
 private:
     void conferma();

@@ -37,12 +37,12 @@ Scrivi::Scrivi(const Impianto& impianto, const RigaScrivi& riga, Contesto& conte
 QWidget* Scrivi::controlloRisposta() const { return casella_; }
 
 void Scrivi::NuovoEsercizio() {
-    NuovoColore();
+    nuovoColore();
     Casuale& casuale = c_.piattaforma.casuale;
-    impostaConsegna(static_cast<Intero>(riga_.daUnoANove ? Estrai(casuale, 9) + 1 : Estrai(casuale, Massimo())));
+    impostaConsegna(static_cast<Intero>(riga_.daUnoANove ? Estrai(casuale, 9) + 1 : Estrai(casuale, massimo())));
     abaco_->MostraNumeroSuAbaco(numero());
     casella_->clear();
-    if (riga_.fuocoDopoNuovo) DaiFuoco(casella_);
+    if (riga_.fuocoDopoNuovo) daiFuoco(casella_);
 }
 
 bool Scrivi::giusta(const QString& testo) const {
@@ -58,13 +58,13 @@ void Scrivi::controlla() {
     if (!giusta(testo)) {
         // The text stays for the child to correct.
         SegnaSbagliato();
-        DaiFuoco(casella_);
+        daiFuoco(casella_);
         return;
     }
-    Registra(riga_.scrittura == Scrittura::Parole ? testo : TestoNumero(numero()));
+    registra(riga_.scrittura == Scrittura::Parole ? testo : testoNumero(numero()));
     SegnaGiusto();
     if (ProseguiDopoGiusto()) {
         casella_->clear();
-        DaiFuoco(casella_);
+        daiFuoco(casella_);
     }
 }

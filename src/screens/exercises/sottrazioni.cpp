@@ -3,6 +3,13 @@
 
 #include <QPushButton>
 
+namespace {
+
+// The steps of the tens screens: the minuend put on, then the subtrahend taken off.
+enum Fasi : Intero { Minuendo = kPrimaFase, Sottraendo };
+
+}  // namespace
+
 Sottrazione::Sottrazione(const Impianto& impianto, const RigaSottrazione& riga, Contesto& contesto)
     : SchermoAritmetico(impianto, riga.aritmetica, QStringLiteral(" - "),
                         QStringLiteral(":/pictures/cambio_destra.svg"), contesto),
@@ -12,15 +19,15 @@ Sottrazione::Sottrazione(const Impianto& impianto, const RigaSottrazione& riga, 
                               riga.carattereMeno);
         // The one way beads come off, shared with a touched bead and an accessibility step.
         const Posto posto = m.posto;
-        connect(b, &QPushButton::clicked, this, [this, posto] { abaco_->Muovi(posto, Mossa::Togli); });
+        connect(b, &QPushButton::clicked, this, [this, posto] { abaco_->muovi(posto, Mossa::Togli); });
     }
 }
 
-std::array<int, 3> Sottrazione::Scritta() const {
+std::array<int, 3> Sottrazione::scritta() const {
     return {operazione().totale, operazione().secondo, operazione().primo};
 }
 
-QString Sottrazione::PrimaIstruzione() const { return Componi(riga_.testi.prima, operazione().totale); }
+QString Sottrazione::primaIstruzione() const { return componi(riga_.testi.prima, operazione().totale); }
 
 // After a "+" click: on the hundreds screen only an addition can bring the instruction to take
 // beads off, and never the answer box.
@@ -29,38 +36,38 @@ void Sottrazione::Controlla() {
         controllaFasi();
         return;
     }
-    if (abaco_->ValoreAbaco() == operazione().totale) Istruisci(Componi(riga_.testi.togli, operazione().secondo));
+    if (abaco_->ValoreAbaco() == operazione().totale) istruisci(componi(riga_.testi.togli, operazione().secondo));
 }
 
-void Sottrazione::ControllaDopoTolta() {
+void Sottrazione::controllaDopoTolta() {
     if (riga().fasi) {
         controllaFasi();
         return;
     }
     // A rod at ten or more after a broken bead is not yet the difference written in digits.
-    if (ComeCifre() && abaco_->ValoreAbaco() == operazione().primo) {
-        Istruisci(QString::fromUtf8(riga_.testi.risultato));
-        ApriRisposta();
+    if (comeCifre() && abaco_->ValoreAbaco() == operazione().primo) {
+        istruisci(QString::fromUtf8(riga_.testi.risultato));
+        apriRisposta();
     }
 }
 
 void Sottrazione::controllaFasi() {
     const int v = abaco_->ValoreAbaco();
     const Operazione& op = operazione();
-    if (Fase() == 1 && v == op.totale) {
-        ImpostaFase(2);
-        SuonaFase();
-        Istruisci(Componi(riga_.testi.togli, op.secondo));
+    if (fase() == Minuendo && v == op.totale) {
+        impostaFase(Sottraendo);
+        suonaFase();
+        istruisci(componi(riga_.testi.togli, op.secondo));
     }
     // The value decides, not the button: adding back up to the difference counts too.
-    if (Fase() == 2 && v == op.primo) {
-        Istruisci(QString::fromUtf8(riga_.testi.risultato));
-        SuonaFase();
-        ApriRisposta();
+    if (fase() == Sottraendo && v == op.primo) {
+        istruisci(QString::fromUtf8(riga_.testi.risultato));
+        suonaFase();
+        apriRisposta();
     }
 }
 
-EsitoCambio Sottrazione::Cambia(Posto asta) { return abaco_->CambioVersoDestra(asta); }
+EsitoCambio Sottrazione::cambia(Posto asta) { return abaco_->cambioVersoDestra(asta); }
 
 // The answer box stays as it is: a child who has seen the difference may answer at once.
-void Sottrazione::Ricomincia() { Istruisci(Componi(riga_.testi.dopoRicomincia, operazione().totale)); }
+void Sottrazione::dopoRicomincia() { istruisci(componi(riga_.testi.dopoRicomincia, operazione().totale)); }

@@ -39,12 +39,12 @@ public:
     Sottrazione(const Impianto& impianto, const RigaSottrazione& riga, Contesto& contesto);
 
 protected:
-    std::array<int, 3> Scritta() const override;
-    QString PrimaIstruzione() const override;
+    std::array<int, 3> scritta() const override;
+    QString primaIstruzione() const override;
     void Controlla() override;
-    void ControllaDopoTolta() override;
-    EsitoCambio Cambia(Posto asta) override;
-    void Ricomincia() override;
+    void controllaDopoTolta() override;
+    EsitoCambio cambia(Posto asta) override;
+    void dopoRicomincia() override;
 
 private:
     void controllaFasi();

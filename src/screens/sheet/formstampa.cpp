@@ -125,12 +125,12 @@ formStampa::formStampa(Contesto& contesto) : Schermo(kSchermoScheda, QSize(9480,
     auto* esci = creaBottoneFigura(QStringLiteral("BottoneEsci"), QStringLiteral("Esci"),
                                    QStringLiteral(":/pictures/stop.svg"), QRect(6360, 5760, 3015, 975),
                                    MsSansSerif(13.5));
-    connect(salva, &QToolButton::clicked, this, &formStampa::Salva);
-    connect(stampa, &QToolButton::clicked, this, &formStampa::Stampa);
-    connect(esci, &QToolButton::clicked, this, &formStampa::Esci);
+    connect(salva, &QToolButton::clicked, this, &formStampa::salva);
+    connect(stampa, &QToolButton::clicked, this, &formStampa::stampa);
+    connect(esci, &QToolButton::clicked, this, &formStampa::esci);
 }
 
-void formStampa::Attiva() {
+void formStampa::attiva() {
     numeroColonne_ = 1;
     dimensioneCarattere_ = 12;
     {
@@ -145,7 +145,7 @@ void formStampa::Attiva() {
 
 void formStampa::FaiScheda() {
     const Orologio& orologio = c_.piattaforma.orologio;
-    txtCD_->impostaTesto(::FaiScheda(c_.sessione, DataOraScheda(orologio.adesso(), orologio.locale()),
+    txtCD_->impostaTesto(TestoScheda(c_.sessione, DataOraScheda(orologio.adesso(), orologio.locale()),
                                      numeroColonne_, interlinea_[0]->isChecked()));
 }
 
@@ -154,7 +154,7 @@ void formStampa::impostaDimensione(int punti) {
     impostaCarattere(txtCD_, Arial(punti, false));
 }
 
-void formStampa::Stampa() {
+void formStampa::stampa() {
     // One line end after the text, so the last line is finished on paper too.
     const EsitoStampa esito = c_.piattaforma.stampante.stampa(
         kLavoro, SpezzaRighe(txtCD_->testo(), 100) + QStringLiteral("\r\n"), kFamiglia, dimensioneCarattere_);
@@ -173,7 +173,7 @@ void formStampa::Stampa() {
     }
 }
 
-void formStampa::Salva() {
+void formStampa::salva() {
     Dialoghi& dialoghi = c_.piattaforma.dialoghi;
     const std::optional<QString> percorso =
         dialoghi.salvaConNome(CartellaSalvataggio(c_.piattaforma.cartellaProgramma,
@@ -193,7 +193,7 @@ void formStampa::Salva() {
     if (!riuscito) dialoghi.avvisa(QStringLiteral("Errore nel salvataggio. Per favore riprova."), kNomeProgramma);
 }
 
-void formStampa::Esci() {
+void formStampa::esci() {
     c_.schermi.chiudi(objectName());
     c_.schermi.mostra(kSchermoMenu);
 }

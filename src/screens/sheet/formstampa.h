@@ -19,19 +19,19 @@ public:
     explicit formStampa(Contesto& contesto);
 
     // Each time the sheet comes to the front: one column, medium font, a fresh text.
-    void Attiva() override;
+    void attiva() override;
 
     // Composes the sheet from the log into the box; edits made there are lost.
     void FaiScheda();
     // The box's text, broken into print lines, on the printer; silent when it cannot print.
-    void Stampa();
+    void stampa();
     // Save-As, the overwrite question, the file; one message for any failure.
-    void Salva();
+    void salva();
     // Back to the menu; the exercise screen below stays open.
-    void Esci();
+    void esci();
 
-    int NumeroColonne() const { return numeroColonne_; }
-    int DimensioneCarattere() const { return dimensioneCarattere_; }
+    int numeroColonne() const { return numeroColonne_; }
+    int dimensioneCarattere() const { return dimensioneCarattere_; }
 
 private:
     void impostaDimensione(int punti);

@@ -47,10 +47,10 @@ bool Scrivi(const QString& percorso, const QByteArray& dati) {
 class TestScheda : public QObject {
     Q_OBJECT
 private slots:
-    void faiScheda_data();
-    void faiScheda();
-    void faiSchedaIgnoraVociVecchie();
-    void faiSchedaRegistroPieno();
+    void testoScheda_data();
+    void testoScheda();
+    void testoSchedaIgnoraVociVecchie();
+    void testoSchedaRegistroPieno();
     void dataOra_data();
     void dataOra();
     void spezzaRighe_data();
@@ -66,7 +66,7 @@ private slots:
     void cartellaSalvataggio();
 };
 
-void TestScheda::faiScheda_data() {
+void TestScheda::testoScheda_data() {
     QTest::addColumn<QStringList>("voci");
     QTest::addColumn<int>("colonne");
     QTest::addColumn<bool>("interlinea");
@@ -101,31 +101,31 @@ void TestScheda::faiScheda_data() {
                                                                       "\r\n");
 }
 
-void TestScheda::faiScheda() {
+void TestScheda::testoScheda() {
     QFETCH(QStringList, voci);
     QFETCH(int, colonne);
     QFETCH(bool, interlinea);
     QFETCH(QString, corpo);
-    QCOMPARE(FaiScheda(Registro(voci), kDataOra, colonne, interlinea), kTestata + corpo);
+    QCOMPARE(TestoScheda(Registro(voci), kDataOra, colonne, interlinea), kTestata + corpo);
 }
 
-void TestScheda::faiSchedaIgnoraVociVecchie() {
+void TestScheda::testoSchedaIgnoraVociVecchie() {
     // Ten answers on one screen, back to the menu, three on another: the old slots 4 to 10 keep
     // their text but are no part of the log.
     Sessione s = Registro({" 91", " 92", " 93", " 94", " 95", " 96", " 97", " 98", " 99", " 90"});
     s.AzzeraEsercizi();
     for (const char* v : {" 1", " 2", " 3"}) s.AggiungiEsercizio(QString::fromLatin1(v));
-    QCOMPARE(FaiScheda(s, kDataOra, 4, false), kTestata + QStringLiteral("         1         2         3        \r\n"));
+    QCOMPARE(TestoScheda(s, kDataOra, 4, false), kTestata + QStringLiteral("         1         2         3        \r\n"));
     s.AzzeraEsercizi();
-    QCOMPARE(FaiScheda(s, kDataOra, 2, true), kTestata);
+    QCOMPARE(TestoScheda(s, kDataOra, 2, true), kTestata);
 }
 
-void TestScheda::faiSchedaRegistroPieno() {
+void TestScheda::testoSchedaRegistroPieno() {
     Sessione s;
     s.TitoloEsercizi = kTitolo;
     for (int k = 1; k <= 500; ++k) s.AggiungiEsercizio(QStringLiteral(" %1").arg(k));
     s.EserciziEseguiti[500] = QStringLiteral(" ultimo");
-    const QStringList righe = FaiScheda(s, kDataOra, 4, true).split(QStringLiteral("\r\n"));
+    const QStringList righe = TestoScheda(s, kDataOra, 4, true).split(QStringLiteral("\r\n"));
     // 6 header lines, 125 rows each with its empty line, and the empty piece after the last CR LF.
     QCOMPARE(righe.size(), 6 + 250 + 1);
     QCOMPARE(righe.at(6), QStringLiteral("         1         2         3         4"));
@@ -219,7 +219,7 @@ void TestScheda::spezzaRigheQuattroColonneDiParole() {
     Sessione s;
     s.TitoloEsercizi = QStringLiteral("     Ho scritto i numeri in lettere");
     for (int k = 0; k < 9; ++k) s.AggiungiEsercizio(QStringLiteral(" TREMILASETTECENTOSETTANTASETT%1").arg(k));
-    const QString scheda = FaiScheda(s, kDataOra, 4, false);
+    const QString scheda = TestoScheda(s, kDataOra, 4, false);
     const QString stampa = SpezzaRighe(scheda, 100);
     const QStringList righe = stampa.split(QStringLiteral("\r\n"));
     QCOMPARE(righe.at(6), QStringLiteral("         TREMILASETTECENTOSETTANTASETT0         TREMILASETTECENTOSETTANTASETT1         "));

@@ -54,7 +54,7 @@ void TestAbaco::presseAiLimiti() {
 
     // A left press then a right press leaves the rod as it was.
     Asta tre(Posto::H, 9);
-    tre.Imposta(3);
+    tre.imposta(3);
     tre.AggiungiPallina();
     tre.TogliPallina();
     QCOMPARE(Visibili(tre), (QList<int>{0, 1, 2}));
@@ -77,25 +77,25 @@ void TestAbaco::mostraELeggi() {
     a.AggiungiPallina(Posto::U);  // whatever was there goes
     a.MostraNumeroSuAbaco(numero);
     const Posto posti[] = {Posto::K, Posto::H, Posto::Da, Posto::U};
-    for (int i = 0; i < 4; ++i) QCOMPARE(int(a.Conteggio(posti[i])), cifre[i]);
+    for (int i = 0; i < 4; ++i) QCOMPARE(int(a.conteggio(posti[i])), cifre[i]);
     QCOMPARE(int(a.ValoreAbaco()), numero);
 
     // Fewer rods: the tens screen splits 47 into 4 tens and 7 units.
     Abaco due({Asta(Posto::Da, 9), Asta(Posto::U, 9)});
     due.MostraNumeroSuAbaco(47);
-    QCOMPARE(int(due.Conteggio(Posto::Da)), 4);
-    QCOMPARE(int(due.Conteggio(Posto::U)), 7);
-    QCOMPARE(int(due.Conteggio(Posto::K)), 0);
+    QCOMPARE(int(due.conteggio(Posto::Da)), 4);
+    QCOMPARE(int(due.conteggio(Posto::U)), 7);
+    QCOMPARE(int(due.conteggio(Posto::K)), 0);
 }
 
 void TestAbaco::cambioVersoSinistraLasciaLaSecondaLinea() {
     // 3 tens and 12 units: the exchange takes the ten beads of the main line.
     Abaco a({Asta(Posto::Da, 9), Asta(Posto::U, 19)});
-    a.asta(Posto::Da)->Imposta(3);
-    a.asta(Posto::U)->Imposta(12);
-    QCOMPARE(a.CambioVersoSinistra(Posto::U), EsitoCambio::Fatto);
-    QCOMPARE(int(a.Conteggio(Posto::Da)), 4);
-    QCOMPARE(int(a.Conteggio(Posto::U)), 2);
+    a.asta(Posto::Da)->imposta(3);
+    a.asta(Posto::U)->imposta(12);
+    QCOMPARE(a.cambioVersoSinistra(Posto::U), EsitoCambio::Fatto);
+    QCOMPARE(int(a.conteggio(Posto::Da)), 4);
+    QCOMPARE(int(a.conteggio(Posto::U)), 2);
     QCOMPARE(Visibili(*a.asta(Posto::U)), (QList<int>{10, 11}));
     QCOMPARE(int(a.ValoreAbaco()), 42);
     // A bead added afterwards fills the main line from the bottom; one taken goes from the top.
@@ -104,42 +104,42 @@ void TestAbaco::cambioVersoSinistraLasciaLaSecondaLinea() {
     a.TogliPallina(Posto::U);
     a.TogliPallina(Posto::U);
     QCOMPARE(Visibili(*a.asta(Posto::U)), (QList<int>{0}));
-    QCOMPARE(int(a.Conteggio(Posto::U)), 1);
+    QCOMPARE(int(a.conteggio(Posto::U)), 1);
 }
 
 void TestAbaco::cambioVersoDestraMostraLeProssimeDieci() {
     // 42: one ten broken into ten units shows units beads 2 to 11.
     Abaco a({Asta(Posto::Da, 9), Asta(Posto::U, 19)});
     a.MostraNumeroSuAbaco(42);
-    QCOMPARE(a.CambioVersoDestra(Posto::U), EsitoCambio::Fatto);
-    QCOMPARE(int(a.Conteggio(Posto::Da)), 3);
-    QCOMPARE(int(a.Conteggio(Posto::U)), 12);
+    QCOMPARE(a.cambioVersoDestra(Posto::U), EsitoCambio::Fatto);
+    QCOMPARE(int(a.conteggio(Posto::Da)), 3);
+    QCOMPARE(int(a.conteggio(Posto::U)), 12);
     QCOMPARE(Visibili(*a.asta(Posto::U)), (QList<int>{0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11}));
     QCOMPARE(int(a.ValoreAbaco()), 42);
 
     Abaco h = ConCambio();
     h.MostraNumeroSuAbaco(100);
-    QCOMPARE(h.CambioVersoDestra(Posto::Da), EsitoCambio::Fatto);
-    QCOMPARE(int(h.Conteggio(Posto::Da)), 10);
-    QCOMPARE(int(h.Conteggio(Posto::H)), 0);
+    QCOMPARE(h.cambioVersoDestra(Posto::Da), EsitoCambio::Fatto);
+    QCOMPARE(int(h.conteggio(Posto::Da)), 10);
+    QCOMPARE(int(h.conteggio(Posto::H)), 0);
 }
 
 void TestAbaco::cambiRifiutati() {
     Abaco a({Asta(Posto::Da, 9), Asta(Posto::U, 19)});
-    a.asta(Posto::U)->Imposta(9);
-    QCOMPARE(a.CambioVersoSinistra(Posto::U), EsitoCambio::TroppoPoche);
+    a.asta(Posto::U)->imposta(9);
+    QCOMPARE(a.cambioVersoSinistra(Posto::U), EsitoCambio::TroppoPoche);
     // The tens rod already full: nowhere to put the bead.
-    a.asta(Posto::Da)->Imposta(9);
-    a.asta(Posto::U)->Imposta(15);
-    QCOMPARE(a.CambioVersoSinistra(Posto::U), EsitoCambio::TroppoPiene);
+    a.asta(Posto::Da)->imposta(9);
+    a.asta(Posto::U)->imposta(15);
+    QCOMPARE(a.cambioVersoSinistra(Posto::U), EsitoCambio::TroppoPiene);
     QCOMPARE(int(a.ValoreAbaco()), 105);
     // Ten or more units already, or no ten to break.
-    QCOMPARE(a.CambioVersoDestra(Posto::U), EsitoCambio::TroppoPiene);
-    a.asta(Posto::Da)->Imposta(0);
-    a.asta(Posto::U)->Imposta(2);
-    QCOMPARE(a.CambioVersoDestra(Posto::U), EsitoCambio::TroppoPoche);
+    QCOMPARE(a.cambioVersoDestra(Posto::U), EsitoCambio::TroppoPiene);
+    a.asta(Posto::Da)->imposta(0);
+    a.asta(Posto::U)->imposta(2);
+    QCOMPARE(a.cambioVersoDestra(Posto::U), EsitoCambio::TroppoPoche);
     // The highest rod has nothing on its left.
-    QCOMPARE(a.CambioVersoDestra(Posto::Da), EsitoCambio::TroppoPoche);
+    QCOMPARE(a.cambioVersoDestra(Posto::Da), EsitoCambio::TroppoPoche);
     QCOMPARE(int(a.ValoreAbaco()), 2);
 }
 
@@ -153,8 +153,8 @@ void TestAbaco::conteggioUgualeAllePallineVisibili() {
             switch (g() % 4) {
                 case 0: a.AggiungiPallina(posto); break;
                 case 1: a.TogliPallina(posto); break;
-                case 2: a.CambioVersoSinistra(posto); break;
-                default: a.CambioVersoDestra(posto); break;
+                case 2: a.cambioVersoSinistra(posto); break;
+                default: a.cambioVersoDestra(posto); break;
             }
             for (const Asta& asta : a.aste()) {
                 QCOMPARE(Visibili(asta).size(), int(asta.conteggio()));

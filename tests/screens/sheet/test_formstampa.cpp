@@ -158,8 +158,8 @@ void TestFormStampa::apertura() {
     QVERIFY(s.testo);
     QCOMPARE(s.a.schermi().attivo(), s.schermo);
     QCOMPARE(s.schermo->sfondo(), QColor(0xFF, 0xFF, 0x00));
-    QCOMPARE(s.schermo->NumeroColonne(), 1);
-    QCOMPARE(s.schermo->DimensioneCarattere(), 12);
+    QCOMPARE(s.schermo->numeroColonne(), 1);
+    QCOMPARE(s.schermo->dimensioneCarattere(), 12);
     for (const char* scelta : {"OptionColonne(1)", "OptionCarattere(1)", "Option1(0)"})
         QVERIFY2(s.controllo(QString::fromLatin1(scelta))->isChecked(), scelta);
     QCOMPARE(s.testo->testo(), kUnaColonna);
@@ -186,7 +186,7 @@ void TestFormStampa::colonneEInterlinea() {
     QFETCH(QString, atteso);
     Scheda s;
     for (const QString& nome : clic) s.clic(nome);
-    QCOMPARE(s.schermo->NumeroColonne(), colonne);
+    QCOMPARE(s.schermo->numeroColonne(), colonne);
     QCOMPARE(s.testo->testo(), atteso);
 }
 
@@ -206,10 +206,10 @@ void TestFormStampa::carattereTieneLeModifiche() {
     s.scriviInFondo(QStringLiteral("BRAVO"));
     const int medio = s.testo->font().pixelSize();
     s.clic(QStringLiteral("OptionCarattere(2)"));
-    QCOMPARE(s.schermo->DimensioneCarattere(), 14);
+    QCOMPARE(s.schermo->dimensioneCarattere(), 14);
     const int grande = s.testo->font().pixelSize();
     s.clic(QStringLiteral("OptionCarattere(0)"));
-    QCOMPARE(s.schermo->DimensioneCarattere(), 10);
+    QCOMPARE(s.schermo->dimensioneCarattere(), 10);
     const int piccolo = s.testo->font().pixelSize();
     QCOMPARE(s.testo->testo(), kUnaColonna + QStringLiteral("BRAVO"));
     // The box's font follows the size, scaled with the screen: 10 : 12 : 14.
