@@ -14,6 +14,7 @@
 // sheets have something to save and every screen's right-answer road is walked too.
 
 #include "catalogo.h"
+#include "disco.h"
 #include "guida.h"
 
 #include "core/numbers/parole.h"
@@ -27,7 +28,6 @@
 #include <QClipboard>
 #include <QDir>
 #include <QElapsedTimer>
-#include <QFile>
 #include <QInputMethodEvent>
 #include <QLineEdit>
 #include <QMenu>
@@ -43,10 +43,7 @@
 #include <QTimer>
 #include <QWindow>
 
-#include <sys/resource.h>
-
 #include <array>
-#include <csignal>
 #include <cstdio>
 #include <deque>
 #include <memory>
@@ -420,11 +417,7 @@ Scimmia::Scimmia(quint64 seme, int eventi) : dado_(seme), seme_(seme), eventi_(e
     };
     // A sheet saved on an earlier day, there from the start.
     const QByteArray vecchia("\"\r\n Esercizi eseguiti il 01/10/2026 09:00:00\r\n\"\r\n");
-    QFile v(d + QStringLiteral("/vecchia.txt"));
-    if (v.open(QIODevice::WriteOnly) && v.write(vecchia) == vecchia.size()) file_.insert(v.fileName(), vecchia);
-    v.close();
-    // A write beyond the file size limit fails with EFBIG instead of ending the process.
-    std::signal(SIGXFSZ, SIG_IGN);
+    if (ScriviFile(d + QStringLiteral("/vecchia.txt"), vecchia)) file_.insert(d + QStringLiteral("/vecchia.txt"), vecchia);
 
     livelloBase_ = QThread::currentThread()->loopLevel();
     qApp->installEventFilter(this);
@@ -1450,9 +1443,8 @@ QString Scimmia::controllaSalvataggi() {
     // Every file as the model has it, and nothing else in the folder.
     QStringList attesi;
     for (auto it = file_.cbegin(); it != file_.cend(); ++it) {
-        QFile f(it.key());
-        if (!f.open(QIODevice::ReadOnly)) return QStringLiteral("%1 is gone").arg(it.key());
-        const QByteArray b = f.readAll();
+        const QByteArray b = LeggiFile(it.key());
+        if (b == kIlleggibile) return QStringLiteral("%1 is gone").arg(it.key());
         if (b != it.value()) {
             const qsizetype d = std::mismatch(b.begin(), b.end(), it.value().begin(), it.value().end()).first - b.begin();
             return QStringLiteral("%1 holds %2 bytes, %3 expected; they differ from byte %4 (0x%5 for 0x%6)")
@@ -1527,13 +1519,8 @@ bool Scimmia::corri() {
         // Diligent a third of the time, in stretches of a few hundred events.
         if (dado_.p(diligenza_ ? 1.0 / 300 : 1.0 / 600)) diligenza_ = !diligenza_;
 
-        rlimit limite{};
-        getrlimit(RLIMIT_FSIZE, &limite);
-        if (discoPieno_) {
-            rlimit pieno = limite;
-            pieno.rlim_cur = kDiscoPieno;
-            setrlimit(RLIMIT_FSIZE, &pieno);
-        }
+        std::optional<DiscoPieno> pieno;
+        if (discoPieno_) pieno.emplace(kDiscoPieno);
         sblocco_.start();
         QElapsedTimer t;
         t.start();
@@ -1549,7 +1536,7 @@ bool Scimmia::corri() {
         if (n_ % kFotogramma == 0) disegna();
         f_.lento = std::max(f_.lento, t.nsecsElapsed());
         sblocco_.stop();
-        if (discoPieno_) setrlimit(RLIMIT_FSIZE, &limite);
+        pieno.reset();
         f_.annidati += giriAnnidati_ > 0;
 
         if (!a_->dialoghi.chiamate.isEmpty()) descrivi(dialoghiDescritti());

@@ -4,6 +4,7 @@
 // focus goes after a right answer, Enter on command buttons, the maximum frame, the menu bar, and
 // the counts of a screen brought back from behind the menu.
 
+#include "prova.h"
 #include "exercises/guida_operazioni.h"
 
 #include "core/numbers/parole.h"
@@ -107,17 +108,12 @@ QString Stato(Ambiente& a) {
 
 }  // namespace
 
-class TestTastiera : public QObject {
+class TestTastiera : public ProvaSulProgramma {
     Q_OBJECT
-private slots:
-    void init() {
-        a = std::make_unique<Ambiente>();
-        QApplication::setActiveWindow(&a->app.finestra);
-        QVERIFY(QTest::qWaitForWindowActive(&a->app.finestra));
-        AlMenu(*a);
-    }
-    void cleanup() { a.reset(); }
+public:
+    TestTastiera() : ProvaSulProgramma(Inizio::MenuFinestraAttiva) {}
 
+private slots:
     void fuocoDopoGiusto_data();
     void fuocoDopoGiusto();
     void invioComeClic_data();
@@ -138,9 +134,6 @@ private slots:
     void sceltaDelMassimo_data();
     void sceltaDelMassimo();
     void contiDiUnoSchermoRipreso();
-
-private:
-    std::unique_ptr<Ambiente> a;
 };
 
 void TestTastiera::fuocoDopoGiusto_data() {

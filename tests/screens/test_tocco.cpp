@@ -4,6 +4,7 @@
 // own way of taking one off, tools step a rod by one; a rod that only shows a number takes none
 // of these. The bead screens are done by touch alone, from the start screen to the logged answer.
 
+#include "prova.h"
 #include "exercises/guida_operazioni.h"
 
 #include <QAccessible>
@@ -89,16 +90,12 @@ void Lavora(Ambiente& a, QWidget* s, const QString& gesti) {
 
 }  // namespace
 
-class TestTocco : public QObject {
+class TestTocco : public ProvaSulProgramma {
     Q_OBJECT
-private slots:
-    void init() {
-        a = std::make_unique<Ambiente>();
-        QApplication::setActiveWindow(&a->app.finestra);
-        QVERIFY(QTest::qWaitForWindowActive(&a->app.finestra));
-    }
-    void cleanup() { a.reset(); }
+public:
+    TestTocco() : ProvaSulProgramma(Inizio::FinestraAttiva) {}
 
+private slots:
     void dieciColTocco_data();
     void dieciColTocco();
     void toccoSulBottone_data();
@@ -109,9 +106,6 @@ private slots:
     void passiAccessibili();
     void lettureFerme_data();
     void lettureFerme();
-
-private:
-    std::unique_ptr<Ambiente> a;
 };
 
 void TestTocco::dieciColTocco_data() {

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet as text: composing, line breaking, the saved bytes and saving through the file system.
 
+#include "disco.h"
+#include "testata.h"
+
 #include "core/sheet/scheda.h"
 
 #include <QDir>
@@ -8,38 +11,15 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 #include <sys/stat.h>
 
 namespace {
-
-const QString kDataOra = QStringLiteral("16/12/2026 22:10:38");
-const QString kTitolo = QStringLiteral("  Inserendo le palline nell'abaco ho formato i numeri...");
-// Lines 1 to 6 of every sheet composed with kDataOra and kTitolo.
-const QString kTestata = QStringLiteral(
-    "\r\n"
-    " Esercizi eseguiti il 16/12/2026 22:10:38\r\n"
-    "\r\n"
-    "\r\n"
-    "  Inserendo le palline nell'abaco ho formato i numeri...\r\n"
-    "\r\n");
 
 Sessione Registro(const QStringList& voci) {
     Sessione s;
     s.TitoloEsercizi = kTitolo;
     for (const QString& v : voci) s.AggiungiEsercizio(v);
     return s;
-}
-
-QByteArray Leggi(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-bool Scrivi(const QString& percorso, const QByteArray& dati) {
-    QFile f(percorso);
-    return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size();
 }
 
 }  // namespace
@@ -256,9 +236,9 @@ void TestScheda::salvaSostituisce() {
     QTemporaryDir cartella;
     QVERIFY(cartella.isValid());
     const QString percorso = cartella.filePath(QStringLiteral("esercizieseguiti"));
-    QVERIFY(Scrivi(percorso, QByteArray(5000, 'z')));
+    QVERIFY(ScriviFile(percorso, QByteArray(5000, 'z')));
     QVERIFY(SalvaScheda(percorso, QStringLiteral("\r\n 12 €\r\n")));
-    QCOMPARE(Leggi(percorso), QByteArray("\"\r\n 12 \x80\r\n\"\r\n"));
+    QCOMPARE(LeggiFile(percorso), QByteArray("\"\r\n 12 \x80\r\n\"\r\n"));
     QCOMPARE(QDir(cartella.path()).entryList(QDir::Files), QStringList{QStringLiteral("esercizieseguiti")});
 }
 
@@ -279,7 +259,7 @@ void TestScheda::salvaFallisce() {
     const QDir dir(cartella.path());
     const QString esistente = dir.filePath(QStringLiteral("scheda.txt"));
     const QByteArray prima("\"\r\n earlier sheet\r\n\"\r\n");
-    QVERIFY(Scrivi(esistente, prima));
+    QVERIFY(ScriviFile(esistente, prima));
     QVERIFY(dir.mkdir(QStringLiteral("sottocartella")));
 
     QString percorso;
@@ -296,20 +276,14 @@ void TestScheda::salvaFallisce() {
     bool salvato = true;
     if (caso == QLatin1String("limite")) {
         // Files of this process may grow to 8 bytes: the write fails as on a full disk.
-        rlimit vecchio{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
-        const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit stretto = vecchio;
-        stretto.rlim_cur = 8;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &stretto), 0);
+        const DiscoPieno pieno(8);
+        QVERIFY(pieno.attivo());
         salvato = SalvaScheda(percorso, QStringLiteral("\r\n a new sheet, longer than eight bytes\r\n"));
-        setrlimit(RLIMIT_FSIZE, &vecchio);
-        std::signal(SIGXFSZ, segnale);
     } else {
         salvato = SalvaScheda(percorso, QStringLiteral("\r\n a new sheet\r\n"));
     }
     QVERIFY(!salvato);
-    QCOMPARE(Leggi(esistente), prima);
+    QCOMPARE(LeggiFile(esistente), prima);
     // No temporary file left behind, and the folder and the pipe are still what they were.
     QCOMPARE(dir.entryList(QDir::AllEntries | QDir::System | QDir::NoDotAndDotDot), voci);
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("sottocartella"))).isDir());

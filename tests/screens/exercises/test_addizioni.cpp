@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Additions worked on the abacus, through the real widgets with the random source scripted.
 
+#include "prova.h"
 #include "guida_operazioni.h"
 
 #include <QSet>
@@ -26,15 +27,9 @@ void Esegui(QWidget* s, const Presse& presse) {
 
 }  // namespace
 
-class TestAddizioni : public QObject {
+class TestAddizioni : public ProvaSulProgramma {
     Q_OBJECT
 private slots:
-    void init() {
-        a = std::make_unique<Ambiente>();
-        AlMenu(*a);
-    }
-    void cleanup() { a.reset(); }
-
     void totaleDieciAttendeIlCambio_data();
     void totaleDieciAttendeIlCambio();
     void senzaCambioDalSecondoAlQuartoPasso_data();
@@ -52,12 +47,6 @@ private slots:
     void ripresoDalMenuTieneLaSuaAddizione();
     void senzaCambioMaiUnCambio();
 
-private:
-    SchermoAritmetico* Apri(const char* bottone, const QList<double>& estratti) {
-        return ApriOperazione(*a, bottone, estratti);
-    }
-
-    std::unique_ptr<Ambiente> a;
 };
 
 void TestAddizioni::totaleDieciAttendeIlCambio_data() {
@@ -68,7 +57,7 @@ void TestAddizioni::totaleDieciAttendeIlCambio_data() {
 
 void TestAddizioni::totaleDieciAttendeIlCambio() {
     QFETCH(double, r2);
-    auto* s = Apri("Command20", {0.0, r2});
+    auto* s = ApriOperazione(*a, "Command20", {0.0, r2});
     QCOMPARE(s->objectName(), QStringLiteral("Form99c"));
     QCOMPARE(a->sessione().TitoloEsercizi, QStringLiteral("     Ho eseguito le addizioni"));
     QCOMPARE(Testo(s, QStringLiteral("EtichettaNumero")), QStringLiteral(" 5 +  5 = "));
@@ -110,7 +99,7 @@ void TestAddizioni::senzaCambioDalSecondoAlQuartoPasso() {
     QFETCH(QString, addizione);
     QFETCH(Presse, primo);
     QFETCH(Presse, secondo);
-    auto* s = Apri(qPrintable(bottone), estratti);
+    auto* s = ApriOperazione(*a, qPrintable(bottone), estratti);
     QCOMPARE(Testo(s, QStringLiteral("EtichettaNumero")), addizione);
     Esegui(s, primo);
     QVERIFY(Testo(s, QStringLiteral("Label5")).startsWith(QStringLiteral("aggiungi il numero ")));
@@ -128,7 +117,7 @@ void TestAddizioni::senzaCambioDalSecondoAlQuartoPasso() {
 }
 
 void TestAddizioni::conCambioDiciassettePiuVenticinque() {
-    auto* s = Apri("Command20", Decine(42, 17));
+    auto* s = ApriOperazione(*a, "Command20", Decine(42, 17));
     QCOMPARE(Testo(s, QStringLiteral("EtichettaNumero")), QStringLiteral(" 17 +  25 = "));
     QCOMPARE(Testo(s, QStringLiteral("Label5")), kInserisci17);
     Premi(s, QStringLiteral("Bot_da"), 1);
@@ -196,7 +185,7 @@ void TestAddizioni::cambioRifiutato() {
     QFETCH(Presse, presse);
     QFETCH(QString, cambio);
     QFETCH(bool, bip);
-    auto* s = Apri(qPrintable(bottone), {0.5, 0.5});
+    auto* s = ApriOperazione(*a, qPrintable(bottone), {0.5, 0.5});
     Esegui(s, presse);
     const QString istruzione = s->findChild<QLabel*>(QStringLiteral("Label5"))->text();
     const QStringList prima = Stato(s);
@@ -214,7 +203,7 @@ void TestAddizioni::cambioRifiutato() {
 }
 
 void TestAddizioni::diciassetteUnitaECambioGiaUsato() {
-    auto* s = Apri("Command20", Decine(42, 17));
+    auto* s = ApriOperazione(*a, "Command20", Decine(42, 17));
     Premi(s, QStringLiteral("Bot_u"), 17);
     const QString secondo = QStringLiteral("aggiungi il numero  25 nell'abaco");
     QCOMPARE(Testo(s, QStringLiteral("Label5")), secondo);
@@ -236,7 +225,7 @@ void TestAddizioni::diciassetteUnitaECambioGiaUsato() {
 }
 
 void TestAddizioni::lontanoDalTotaleSvuotaLaRisposta() {
-    auto* s = Apri("Command20", Decine(98, 50));
+    auto* s = ApriOperazione(*a, "Command20", Decine(98, 50));
     Premi(s, QStringLiteral("Bot_da"), 9);
     Premi(s, QStringLiteral("Bot_u"), 8);
     QTest::keyClicks(Risposta(s), QStringLiteral("9"));
@@ -249,7 +238,7 @@ void TestAddizioni::lontanoDalTotaleSvuotaLaRisposta() {
 }
 
 void TestAddizioni::ricominciaDopoGiustoRegistraDiNuovo() {
-    auto* s = Apri("Command20", Decine(98, 50));
+    auto* s = ApriOperazione(*a, "Command20", Decine(98, 50));
     const Presse somma{{"Bot_da", 9}, {"Bot_u", 8}};
     Esegui(s, somma);
     Scrivi(s, QStringLiteral("98"));
@@ -298,7 +287,7 @@ void TestAddizioni::risposteLette_data() {
 void TestAddizioni::risposteLette() {
     QFETCH(QString, testo);
     QFETCH(bool, giusta);
-    auto* s = Apri("Command4", Centinaia(42, 17));
+    auto* s = ApriOperazione(*a, "Command4", Centinaia(42, 17));
     Premi(s, QStringLiteral("Bot_da"), 4);
     Premi(s, QStringLiteral("Bot_u"), 2);
     QVERIFY(Risposta(s)->isVisible());
@@ -314,7 +303,7 @@ void TestAddizioni::risposteLette() {
 }
 
 void TestAddizioni::centinaiaPrimoAddendoZero() {
-    auto* s = Apri("Command4", Centinaia(12, 0));
+    auto* s = ApriOperazione(*a, "Command4", Centinaia(12, 0));
     QCOMPARE(Testo(s, QStringLiteral("EtichettaNumero")), QStringLiteral(" 0 +  12 = "));
     QCOMPARE(int(a->sessione().NumeroMassimo), 999);
     QCOMPARE(Testo(s, QStringLiteral("Label5")), QStringLiteral(" 0"));  // the hundreds count
@@ -347,7 +336,7 @@ void TestAddizioni::centinaiaPrimoAddendoZero() {
 
 void TestAddizioni::automaticoProsegue() {
     Bottone(Attivo(*a), QStringLiteral("Option1(0)"))->click();
-    auto* s = Apri("Command20", Decine(98, 50));
+    auto* s = ApriOperazione(*a, "Command20", Decine(98, 50));
     QVERIFY(!Bottone(s, QStringLiteral("BottoneAvanti"))->isVisible());
     Esegui(s, {{"Bot_da", 9}, {"Bot_u", 8}});
     a->casuale.script({0.5 /* sound */, 0.5 /* colour */});
@@ -363,14 +352,14 @@ void TestAddizioni::automaticoProsegue() {
 
 void TestAddizioni::ripresoDalMenuTieneLaSuaAddizione() {
     // Left open behind the menu, as the sheet leaves it, while a subtraction draws other numbers.
-    auto* s = Apri("Command20", Decine(42, 17));
+    auto* s = ApriOperazione(*a, "Command20", Decine(42, 17));
     a->casuale.script({0.5});  // the menu's colour
     a->schermi().mostra(QStringLiteral("FormMenu"));
-    Apri("Command25", Decine(98, 50));
+    ApriOperazione(*a, "Command25", Decine(98, 50));
     QCOMPARE(int(a->sessione().NumeroTotale), 98);
     a->casuale.script({0.5});
     a->schermi().mostra(QStringLiteral("FormMenu"));
-    QCOMPARE(Apri("Command20", {}), s);
+    QCOMPARE(ApriOperazione(*a, "Command20", {}), s);
     QCOMPARE(int(a->sessione().NumeroTotale), 42);
     QCOMPARE(int(a->sessione().PrimoNumero), 17);
     Esegui(s, {{"Bot_da", 1}, {"Bot_u", 7}, {"Bot_da", 2}, {"Bot_u", 5}});
@@ -386,7 +375,7 @@ void TestAddizioni::senzaCambioMaiUnCambio() {
     std::uniform_real_distribution<double> r(0.0, 1.0);
     QList<double> estratti;
     for (int i = 0; i < 20000; ++i) estratti << r(generatore);
-    auto* s = Apri("Command8", {});
+    auto* s = ApriOperazione(*a, "Command8", {});
     a->casuale.script(estratti);
     QSet<int> totali;
     for (int i = 0; i < 400; ++i) {

@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Build the number, and the frame every exercise screen shares, through the real widgets.
 
+#include "prova.h"
 #include "guida.h"
 
 #include <QGroupBox>
@@ -19,12 +20,9 @@ struct Caso {
 
 }  // namespace
 
-class TestCostruisci : public QObject {
+class TestCostruisci : public ProvaSulProgramma {
     Q_OBJECT
 private slots:
-    void init() { a = std::make_unique<Ambiente>(); AlMenu(*a); }
-    void cleanup() { a.reset(); }
-
     void unitaZeroSiScriveEDeGiusto();
     void posizionalePerCifra();
     void dueErratiPoiGiusto();
@@ -42,9 +40,6 @@ private slots:
     void registroPieno();
     void dietroAlMenuTieneIlSuoNumero();
     void ripresoInAutomaticoSiSblocca();
-
-private:
-    std::unique_ptr<Ambiente> a;
 };
 
 void TestCostruisci::unitaZeroSiScriveEDeGiusto() {

@@ -2,6 +2,7 @@
 // Reading the abacus: the eight screens that show a number and take it typed in digits or words,
 // driven through real key events so the key filters run.
 
+#include "prova.h"
 #include "guida.h"
 
 #include "ui/scala.h"
@@ -48,15 +49,9 @@ double ContrastoDisegnato(QWidget* box) {
 
 }  // namespace
 
-class TestScrivi : public QObject {
+class TestScrivi : public ProvaSulProgramma {
     Q_OBJECT
 private slots:
-    void init() {
-        a = std::make_unique<Ambiente>();
-        AlMenu(*a);
-    }
-    void cleanup() { a.reset(); }
-
     void giudizio_data();
     void giudizio();
     void invio_data();
@@ -88,7 +83,6 @@ private:
     }
     static void schermi_data();
 
-    std::unique_ptr<Ambiente> a;
 };
 
 void TestScrivi::giudizio_data() {

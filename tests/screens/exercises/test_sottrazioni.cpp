@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Subtractions worked on the abacus, through the real widgets with the random source scripted.
 
+#include "prova.h"
 #include "guida_operazioni.h"
 
 #include <QSet>
@@ -33,15 +34,9 @@ QList<int> DaZeroA(int n) {
 
 }  // namespace
 
-class TestSottrazioni : public QObject {
+class TestSottrazioni : public ProvaSulProgramma {
     Q_OBJECT
 private slots:
-    void init() {
-        a = std::make_unique<Ambiente>();
-        AlMenu(*a);
-    }
-    void cleanup() { a.reset(); }
-
     void quarantaduMenoVenticinque();
     void centinaiaConDueCambi();
     void cambioNonNecessarioTieneIlValore();
@@ -54,16 +49,10 @@ private slots:
     void unaDecinaQuindiciUnita();
     void senzaCambioMaiUnCambio();
 
-private:
-    SchermoAritmetico* Apri(const char* bottone, const QList<double>& estratti) {
-        return ApriOperazione(*a, bottone, estratti);
-    }
-
-    std::unique_ptr<Ambiente> a;
 };
 
 void TestSottrazioni::quarantaduMenoVenticinque() {
-    auto* s = Apri("Command25", Decine(42, 17));
+    auto* s = ApriOperazione(*a, "Command25", Decine(42, 17));
     QCOMPARE(s->objectName(), QStringLiteral("Form99d"));
     QCOMPARE(a->sessione().TitoloEsercizi, QStringLiteral("     Ho eseguito le sottrazioni"));
     QCOMPARE(Testo(s, QStringLiteral("EtichettaNumero")), QStringLiteral(" 42 -  25 = "));
@@ -102,7 +91,7 @@ void TestSottrazioni::quarantaduMenoVenticinque() {
 }
 
 void TestSottrazioni::centinaiaConDueCambi() {
-    auto* s = Apri("Command7", Centinaia(305, 177));
+    auto* s = ApriOperazione(*a, "Command7", Centinaia(305, 177));
     QCOMPARE(Testo(s, QStringLiteral("EtichettaNumero")), QStringLiteral(" 305 -  128 = "));
     QCOMPARE(Testo(s, QStringLiteral("Label6")), QStringLiteral(" Inserisci il primo numero premendo sui bottoni +h  +da  +u"));
     Esegui(s, {{"Bot_h", 3}, {"Bot_u", 5}});
@@ -132,7 +121,7 @@ void TestSottrazioni::centinaiaConDueCambi() {
 }
 
 void TestSottrazioni::cambioNonNecessarioTieneIlValore() {
-    auto* s = Apri("Command25", Decine(98, 50));
+    auto* s = ApriOperazione(*a, "Command25", Decine(98, 50));
     Esegui(s, {{"Bot_da", 9}, {"Bot_u", 8}});
     const QString togli = Testo(s, QStringLiteral("Label5"));
     Bottone(s, QStringLiteral("BottoneCambio"))->click();
@@ -165,7 +154,7 @@ void TestSottrazioni::cambioRifiutato() {
     QFETCH(Clic, clic);
     QFETCH(QString, cambio);
     QFETCH(bool, bip);
-    auto* s = Apri(qPrintable(bottone), {0.5, 0.5});
+    auto* s = ApriOperazione(*a, qPrintable(bottone), {0.5, 0.5});
     Esegui(s, clic);
     const QStringList prima = Stato(s);
     const int suoni = a->suoni.riprodotti.size();
@@ -196,7 +185,7 @@ void TestSottrazioni::aggiungereFinoAllaDifferenza() {
     QFETCH(QString, menoDa);
     QFETCH(QString, menoU);
     QFETCH(bool, apre);
-    auto* s = Apri(qPrintable(bottone), estratti);
+    auto* s = ApriOperazione(*a, qPrintable(bottone), estratti);
     // The minuend, down to 12 with "-", then back up to the difference 17 with "+".
     Esegui(s, {{"Bot_da", 4}, {"Bot_u", 2}, {menoDa, 3}});
     QVERIFY(Risposta(s)->isHidden());
@@ -208,7 +197,7 @@ void TestSottrazioni::aggiungereFinoAllaDifferenza() {
 }
 
 void TestSottrazioni::differenzaZero() {
-    auto* s = Apri("Command7", Centinaia(5, 0));
+    auto* s = ApriOperazione(*a, "Command7", Centinaia(5, 0));
     QCOMPARE(Testo(s, QStringLiteral("EtichettaNumero")), QStringLiteral(" 5 -  5 = "));
     QCOMPARE(Testo(s, QStringLiteral("Label5")), QStringLiteral(" 0"));  // the hundreds count
     Esegui(s, {{"Bot_u", 5}});
@@ -225,7 +214,7 @@ void TestSottrazioni::differenzaZero() {
 }
 
 void TestSottrazioni::ricominciaTieneLaRisposta() {
-    auto* s = Apri("Command25", Decine(98, 50));
+    auto* s = ApriOperazione(*a, "Command25", Decine(98, 50));
     const QString prima = QStringLiteral("inserisci il numero  98 premendo i bottoni +da  e +u");
     Esegui(s, {{"Bot_da", 9}, {"Bot_u", 8}, {"BottoneCambio", 1}, {"Command1", 3}, {"Command2", 18}});
     QVERIFY(Risposta(s)->isVisible());
@@ -253,7 +242,7 @@ void TestSottrazioni::ricominciaTieneLaRisposta() {
 }
 
 void TestSottrazioni::unaDecinaQuindiciUnita() {
-    auto* s = Apri("Command7", Centinaia(35, 25));
+    auto* s = ApriOperazione(*a, "Command7", Centinaia(35, 25));
     Esegui(s, {{"Bot_da", 3}, {"Bot_u", 5}, {"BottoneCambio", 1}, {"Command2", 1}});
     QCOMPARE(Conta(s, "pal_da"), 1);
     QCOMPARE(Conta(s, "pal_u"), 15);
@@ -272,7 +261,7 @@ void TestSottrazioni::senzaCambioMaiUnCambio() {
     std::uniform_real_distribution<double> r(0.0, 1.0);
     QList<double> estratti;
     for (int i = 0; i < 20000; ++i) estratti << r(generatore);
-    auto* s = Apri("Command9", {});
+    auto* s = ApriOperazione(*a, "Command9", {});
     QCOMPARE(s->objectName(), QStringLiteral("Form99d1"));
     a->casuale.script(estratti);
     QSet<int> minuendi;

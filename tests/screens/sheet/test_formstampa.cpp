@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The sheet screen through its real widgets, on the scripted platform.
 
+#include "disco.h"
+#include "testata.h"
+
 #include "screens/sheet/casellascheda.h"
 #include "screens/sheet/formstampa.h"
 #include "scripted/ambiente.h"
@@ -18,21 +21,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include <csignal>
-#include <sys/resource.h>
 
 namespace {
 
-const QString kTitolo = QStringLiteral("  Inserendo le palline nell'abaco ho formato i numeri...");
 const QString kTitoloProgramma = QStringLiteral("Utilizzo dell'abaco con stampa esercizi eseguiti");
 const QString kErrore = QStringLiteral("Errore nel salvataggio. Per favore riprova.");
-const QString kTestata = QStringLiteral(
-    "\r\n"
-    " Esercizi eseguiti il 16/12/2026 22:10:38\r\n"
-    "\r\n"
-    "\r\n"
-    "  Inserendo le palline nell'abaco ho formato i numeri...\r\n"
-    "\r\n");
 const QString kUnaColonna = kTestata + QStringLiteral("         12\r\n\r\n         7\r\n\r\n         30\r\n\r\n"
                                                      "         45\r\n\r\n         8\r\n\r\n");
 const QString kTreColonne = kTestata + QStringLiteral("         12         7         30\r\n"
@@ -71,16 +64,6 @@ struct Scheda {
         for (const QChar ch : t) QTest::sendKeyEvent(QTest::Click, testo, Qt::Key_unknown, QString(ch), Qt::NoModifier);
     }
 };
-
-QByteArray Leggi(const QString& percorso) {
-    QFile f(percorso);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<unreadable>");
-}
-
-bool Scrivi(const QString& percorso, const QByteArray& dati) {
-    QFile f(percorso);
-    return f.open(QIODevice::WriteOnly) && f.write(dati) == dati.size();
-}
 
 QStringList Chiamate(const DialoghiScriptati& d) {
     QStringList r;
@@ -302,7 +285,7 @@ void TestFormStampa::salvaNuovoFile() {
     QCOMPARE(s.a.dialoghi.chiamate[0].testo, cartella.path() + QStringLiteral("|esercizieseguiti"));
     QCOMPARE(s.a.dialoghi.chiamate[0].titolo, QStringLiteral("Text Files (*.TXT)|*.TXT"));
     QCOMPARE(QDir(cartella.path()).entryList(QDir::Files), QStringList{QStringLiteral("esercizieseguiti")});
-    QCOMPARE(Leggi(cartella.filePath(QStringLiteral("esercizieseguiti"))),
+    QCOMPARE(LeggiFile(cartella.filePath(QStringLiteral("esercizieseguiti"))),
              QByteArray("\"\r\n"
                         " Esercizi eseguiti il 16/12/2026 22:10:38\r\n"
                         "\r\n"
@@ -325,7 +308,7 @@ void TestFormStampa::spazioInseparabile() {
     s.a.dialoghi.percorso = cartella.filePath(QStringLiteral("scheda.txt"));
     s.scriviInFondo(QStringLiteral("1\u00A0000"));
     s.clic(QStringLiteral("Command1"));
-    QCOMPARE(Leggi(cartella.filePath(QStringLiteral("scheda.txt"))),
+    QCOMPARE(LeggiFile(cartella.filePath(QStringLiteral("scheda.txt"))),
              "\"" + kUnaColonna.toLatin1() + QByteArray("1\xA0") + "000\"\r\n");
     s.clic(QStringLiteral("btnCD"));
     QCOMPARE(s.a.stampante.stampe.size(), 1);
@@ -353,7 +336,7 @@ void TestFormStampa::salvaSovrascrive() {
     QFETCH(QByteArray, dopo);
     QTemporaryDir cartella;
     const QString percorso = cartella.filePath(QStringLiteral("scheda.TXT"));
-    QVERIFY(Scrivi(percorso, "\"\r\n an earlier, longer sheet\r\n\"\r\n"));
+    QVERIFY(ScriviFile(percorso, "\"\r\n an earlier, longer sheet\r\n\"\r\n"));
     Scheda s;
     s.clic(QStringLiteral("OptionColonne(3)"));
     s.clic(QStringLiteral("Option1(1)"));
@@ -363,7 +346,7 @@ void TestFormStampa::salvaSovrascrive() {
     QCOMPARE(Chiamate(s.a.dialoghi), (QStringList{QStringLiteral("salva"), QStringLiteral("stop")}));
     QCOMPARE(s.a.dialoghi.chiamate[1].testo, QStringLiteral("Sovrascrivo la scheda esistente?"));
     QCOMPARE(s.a.dialoghi.chiamate[1].titolo, kTitoloProgramma);
-    QCOMPARE(Leggi(percorso), dopo);
+    QCOMPARE(LeggiFile(percorso), dopo);
 }
 
 void TestFormStampa::salvaFallisce_data() {
@@ -384,7 +367,7 @@ void TestFormStampa::salvaFallisce() {
     const QDir dir(cartella.path());
     const QString esistente = dir.filePath(QStringLiteral("scheda.txt"));
     const QByteArray prima("\"\r\n earlier sheet\r\n\"\r\n");
-    QVERIFY(Scrivi(esistente, prima));
+    QVERIFY(ScriviFile(esistente, prima));
 
     Scheda s;
     auto& d = s.a.dialoghi;
@@ -395,22 +378,16 @@ void TestFormStampa::salvaFallisce() {
     d.risposte = {true};
 
     if (caso == QLatin1String("limite")) {
-        rlimit vecchio{};
-        QCOMPARE(getrlimit(RLIMIT_FSIZE, &vecchio), 0);
-        const auto segnale = std::signal(SIGXFSZ, SIG_IGN);
-        rlimit stretto = vecchio;
-        stretto.rlim_cur = 8;
-        QCOMPARE(setrlimit(RLIMIT_FSIZE, &stretto), 0);
+        const DiscoPieno pieno(8);
+        QVERIFY(pieno.attivo());
         s.clic(QStringLiteral("Command1"));
-        setrlimit(RLIMIT_FSIZE, &vecchio);
-        std::signal(SIGXFSZ, segnale);
     } else {
         s.clic(QStringLiteral("Command1"));
     }
     QCOMPARE(Chiamate(d), chiamate);
     QCOMPARE(d.chiamate.last().testo, kErrore);
     QCOMPARE(d.chiamate.last().titolo, QStringLiteral("Abaco"));
-    QCOMPARE(Leggi(esistente), prima);
+    QCOMPARE(LeggiFile(esistente), prima);
     QCOMPARE(dir.entryList(QDir::AllEntries | QDir::NoDotAndDotDot), QStringList{QStringLiteral("scheda.txt")});
     // The text stays in the box for another try.
     QCOMPARE(s.testo->testo(), kUnaColonna);
