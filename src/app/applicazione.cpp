@@ -1,9 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/applicazione.h"
 
-#include "screens/avvio.h"
+#include "screens/menu/avvio.h"
 #include "screens/catalogue/catalogo.h"
-#include "screens/menu.h"
+#include "screens/menu/menu.h"
 #include "screens/nomi.h"
 #include "screens/sheet/formstampa.h"
 #include "ui/stile.h"

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/menu.h"
+#include "screens/menu/menu.h"
 
 #include "core/coloriesuoni.h"
 #include "core/informazioni.h"

@@ -2,7 +2,7 @@
 // The start screen, the menu and the about box, driven through the real widgets on the scripted platform.
 
 #include "core/informazioni.h"
-#include "screens/menu.h"
+#include "screens/menu/menu.h"
 #include "scripted/ambiente.h"
 
 #include <QStackedWidget>

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-#include "screens/avvio.h"
+#include "screens/menu/avvio.h"
 
 #include "core/coloriesuoni.h"
 #include "screens/nomi.h"
