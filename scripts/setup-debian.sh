@@ -19,8 +19,8 @@ packages=(
 )
 # The tests of the sound and of printing start their own sound servers and CUPS in a temporary
 # folder: PulseAudio, PipeWire with its PulseAudio service and WirePlumber (on a private session
-# bus), and cupsd.
-test_packages=(libbenchmark-dev poppler-utils xvfb xauth
+# bus), and cupsd. The test format checks the layout of the sources with clang-format.
+test_packages=(libbenchmark-dev poppler-utils xvfb xauth clang-format
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
   cups-daemon cups-client)
 ci_packages=(desktop-file-utils appstream lintian)
