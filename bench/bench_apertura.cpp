@@ -52,7 +52,8 @@ public:
     bool notify(QObject* oggetto, QEvent* evento) override {
         if (!misura) return QApplication::notify(oggetto, evento);
         const auto t0 = Orologio::now();
-        const QString chiave = QStringLiteral("%1 %2").arg(QLatin1String(oggetto->metaObject()->className())).arg(evento->type());
+        const QString chiave =
+            QStringLiteral("%1 %2").arg(QLatin1String(oggetto->metaObject()->className())).arg(evento->type());
         const bool fatto = QApplication::notify(oggetto, evento);
         costi[chiave] += std::chrono::duration<double, std::milli>(Orologio::now() - t0).count();
         return fatto;
@@ -63,7 +64,7 @@ public:
 struct Passo {
     QString schermo;
     std::function<void()> clic;
-    bool conta = true;  // false: a step that only leads to the next one
+    bool conta = true;                  // false: a step that only leads to the next one
     std::function<bool()> finito = {};  // a step that waits for this instead of a paint
 };
 
@@ -180,7 +181,8 @@ std::vector<Passo> Giri(Ambiente& a, int giri, bool prepara) {
                          }});
         // As the program does once the start screen is up, while the child reads it.
         if (g == 0 && prepara)
-            passi.push_back({QString(), [&a] { a.schermi().prepara(); }, false, [&a] { return !a.schermi().preparando(); }});
+            passi.push_back(
+                {QString(), [&a] { a.schermi().prepara(); }, false, [&a] { return !a.schermi().preparando(); }});
         passi.push_back({menu, bottone("BottoneAvvio")});
         for (const Schermata& e : Catalogo()) {
             passi.push_back({QString::fromLatin1(e.nome), bottone(e.menu.nome)});
@@ -221,8 +223,9 @@ void Stampa(const QString& nome, const std::vector<double>& v, const std::vector
 }
 
 void Intestazione() {
-    std::printf("| screen | first | later, median | later, worst | processor, first | processor, later median |\n"
-                "|---|---|---|---|---|---|\n");
+    std::printf(
+        "| screen | first | later, median | later, worst | processor, first | processor, later median |\n"
+        "|---|---|---|---|---|---|\n");
 }
 
 std::vector<double> Tutti(const std::map<QString, std::vector<double>>& m) {
@@ -253,10 +256,12 @@ int Vuoto(int giri) {
     std::vector<Passo> passi;
     for (int g = 0; g < giri; ++g) {
         passi.push_back({QStringLiteral("pagina"), [&] { Clic(inizio); }});
-        passi.push_back({QStringLiteral("menu"), [&] {
+        passi.push_back({QStringLiteral("menu"),
+                         [&] {
                              finestra.setCurrentWidget(menu);
                              pagina->deleteLater();
-                         }, false});
+                         },
+                         false});
     }
     menu->setObjectName(QStringLiteral("menu"));
     Cronometro c;
@@ -278,7 +283,10 @@ int main(int argc, char* argv[]) {
     const int giri = std::max(2, argc > 1 + opzioni ? QByteArray(argv[1 + opzioni]).toInt() : 6);
     const QSize schermo = QGuiApplication::primaryScreen()->geometry().size();
     std::printf("\n%s, screen %dx%d, %d rounds (times in ms)\n\n",
-                vuoto ? "bare Qt" : senza ? "Abaco, screens not prepared" : "Abaco", schermo.width(), schermo.height(), giri);
+                vuoto   ? "bare Qt"
+                : senza ? "Abaco, screens not prepared"
+                        : "Abaco",
+                schermo.width(), schermo.height(), giri);
     if (vuoto) return Vuoto(giri);
 
     InstallaSostituzioniFont();

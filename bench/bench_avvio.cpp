@@ -7,9 +7,9 @@
 #include "app/programma.h"
 #include "ui/schermo.h"
 
+#include <QApplication>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QApplication>
 #include <QFile>
 #include <QLabel>
 #include <QScreen>

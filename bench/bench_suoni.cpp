@@ -30,7 +30,8 @@ BENCHMARK(Riproduci)->Unit(benchmark::kMicrosecond);
 void PrimaRiproduzione(benchmark::State& stato) {
     for (auto _ : stato) {
         stato.PauseTiming();
-        auto suoni = std::make_unique<SuoniQt>(QCoreApplication::applicationDirPath() + QStringLiteral("/suoni"), [] {});
+        auto suoni =
+            std::make_unique<SuoniQt>(QCoreApplication::applicationDirPath() + QStringLiteral("/suoni"), [] {});
         stato.ResumeTiming();
         suoni->riproduci(Clip("no.wav"));
         stato.PauseTiming();

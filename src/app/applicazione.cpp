@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/applicazione.h"
 
-#include "screens/menu/avvio.h"
 #include "screens/catalogue/catalogo.h"
+#include "screens/menu/avvio.h"
 #include "screens/menu/menu.h"
 #include "screens/nomi.h"
 #include "screens/sheet/formstampa.h"

@@ -6,9 +6,9 @@
 #include "core/coloriesuoni.h"
 #include "core/informazioni.h"
 #include "ui/qtpiattaforma.h"
+#include "ui/scala.h"
 #include "ui/stampante.h"
 #include "ui/suoni.h"
-#include "ui/scala.h"
 
 #include <QApplication>
 #include <QList>
@@ -111,19 +111,14 @@ int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>
     for (int i = 0; i < argc; ++i) argomenti << QString::fromLocal8Bit(argv[i]);
     const RigaDiComando riga = LeggiRigaDiComando(argomenti);
     switch (riga.azione) {
-    case RigaDiComando::Azione::Aiuto:
-        Scrivi(stdout, TestoAiuto());
-        return 0;
-    case RigaDiComando::Azione::Versione:
-        Scrivi(stdout, TestoVersione());
-        return 0;
-    case RigaDiComando::Azione::Errore:
-        Scrivi(stderr, QStringLiteral("abaco: %1\n").arg(riga.errore) + TestoUso() +
-                           QStringLiteral("Le opzioni sono spiegate da: abaco --help\n"));
-        return 2;
-    case RigaDiComando::Azione::SchermoIntero:
-    case RigaDiComando::Azione::Finestra:
-        break;
+        case RigaDiComando::Azione::Aiuto: Scrivi(stdout, TestoAiuto()); return 0;
+        case RigaDiComando::Azione::Versione: Scrivi(stdout, TestoVersione()); return 0;
+        case RigaDiComando::Azione::Errore:
+            Scrivi(stderr, QStringLiteral("abaco: %1\n").arg(riga.errore) + TestoUso() +
+                               QStringLiteral("Le opzioni sono spiegate da: abaco --help\n"));
+            return 2;
+        case RigaDiComando::Azione::SchermoIntero:
+        case RigaDiComando::Azione::Finestra: break;
     }
 
     QApplication::setApplicationName(kNomeProgramma);

@@ -29,9 +29,9 @@ RigaDiComando LeggiRigaDiComando(const QStringList& argomenti) {
     lettore.addOptions({aiuto, versione, finestra});
     // Qt's own options (-platform xcb, -style Fusion, -reverse, ...) stay Qt's: known here, so
     // they are no error, and left in the arguments for the application to act on.
-    for (const char* nome : {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry",
-                             "qwindowicon", "qwindowtitle", "session", "style", "stylesheet", "display", "geometry",
-                             "qmljsdebugger"}) {
+    for (const char* nome :
+         {"platform", "platformpluginpath", "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+          "session", "style", "stylesheet", "display", "geometry", "qmljsdebugger"}) {
         QCommandLineOption qt(QString::fromLatin1(nome));
         qt.setValueName(QStringLiteral("valore"));
         lettore.addOption(qt);
@@ -45,11 +45,13 @@ RigaDiComando LeggiRigaDiComando(const QStringList& argomenti) {
     if (!lettore.parse(argomenti)) {
         const QStringList sconosciute = lettore.unknownOptionNames();
         if (!sconosciute.isEmpty())
-            return {Azione::Errore, QStringLiteral("opzione sconosciuta: %1").arg(ComeScritta(argomenti, sconosciute.constFirst()))};
+            return {Azione::Errore,
+                    QStringLiteral("opzione sconosciuta: %1").arg(ComeScritta(argomenti, sconosciute.constFirst()))};
         // The parser's own text is English: name the argument instead, as in --finestra=si.
         for (const QString& a : argomenti.mid(1))
             if (a.startsWith(QLatin1Char('-')) && a.contains(QLatin1Char('=')))
-                return {Azione::Errore, QStringLiteral("l'opzione %1 non vuole un valore").arg(a.section(QLatin1Char('='), 0, 0))};
+                return {Azione::Errore,
+                        QStringLiteral("l'opzione %1 non vuole un valore").arg(a.section(QLatin1Char('='), 0, 0))};
         return {Azione::Errore, QStringLiteral("riga di comando non valida")};
     }
     if (lettore.isSet(aiuto)) return {Azione::Aiuto, {}};
@@ -68,23 +70,24 @@ QString TestoUso() {
 
 QString TestoAiuto() {
     return TestoUso() + QStringLiteral(
-        "\n"
-        "Esercizi sul valore posizionale delle cifre con l'abaco, per la scuola primaria.\n"
-        "Senza opzioni il programma occupa tutto lo schermo.\n"
-        "\n"
-        "Opzioni:\n"
-        "  --finestra     apre il programma in una finestra ridimensionabile invece che\n"
-        "                 a schermo intero (per preparare la lezione o per il proiettore)\n"
-        "  -h, --help     mostra questo aiuto ed esce\n"
-        "  -v, --version  mostra la versione ed esce\n"
-        "\n"
-        "Sono accettate anche le opzioni standard di Qt (-platform, -style, -reverse, ...).\n"
-        "\n"
-        "Per uscire dal programma: \"Esci\" nel menù degli esercizi.\n");
+                            "\n"
+                            "Esercizi sul valore posizionale delle cifre con l'abaco, per la scuola primaria.\n"
+                            "Senza opzioni il programma occupa tutto lo schermo.\n"
+                            "\n"
+                            "Opzioni:\n"
+                            "  --finestra     apre il programma in una finestra ridimensionabile invece che\n"
+                            "                 a schermo intero (per preparare la lezione o per il proiettore)\n"
+                            "  -h, --help     mostra questo aiuto ed esce\n"
+                            "  -v, --version  mostra la versione ed esce\n"
+                            "\n"
+                            "Sono accettate anche le opzioni standard di Qt (-platform, -style, -reverse, ...).\n"
+                            "\n"
+                            "Per uscire dal programma: \"Esci\" nel menù degli esercizi.\n");
 }
 
 QString TestoVersione() {
-    return QStringLiteral("Abaco " ABACO_VERSIONE "\n"
+    return QStringLiteral("Abaco " ABACO_VERSIONE
+                          "\n"
                           "Licenza GPL-3.0-or-later: GNU GPL versione 3 o successiva.\n"
                           "Questo programma è software libero e non ha alcuna garanzia.\n");
 }

@@ -16,8 +16,8 @@ bool Vero(const QString& indirizzo) {
 }  // namespace
 
 QString TestoInformazioni(const QString& sito, const QString& mail) {
-    QString testo = QStringLiteral("Progetto Abaco  \r\n") + QLatin1Char(' ') + QString(23, QLatin1Char('-')) +
-                    QLatin1Char(' ');
+    QString testo =
+        QStringLiteral("Progetto Abaco  \r\n") + QLatin1Char(' ') + QString(23, QLatin1Char('-')) + QLatin1Char(' ');
     if (Vero(sito)) testo += QStringLiteral("\r\n") + sito.trimmed();
     if (Vero(mail)) testo += QStringLiteral("\r\nmail: ") + mail.trimmed();
     return testo;

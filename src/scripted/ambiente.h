@@ -14,7 +14,12 @@ struct Ambiente {
     DialoghiScriptati dialoghi;
     SuoniScriptati suoni;
     StampanteScriptata stampante;
-    Piattaforma piattaforma{casuale, orologio, dialoghi, suoni, stampante, QCoreApplication::applicationDirPath(),
+    Piattaforma piattaforma{casuale,
+                            orologio,
+                            dialoghi,
+                            suoni,
+                            stampante,
+                            QCoreApplication::applicationDirPath(),
                             QCoreApplication::applicationDirPath() + QStringLiteral("/suoni")};
     bool terminato = false;
     Applicazione app{piattaforma, [this] { terminato = true; }};
@@ -26,7 +31,12 @@ struct Ambiente {
     explicit Ambiente(QSize dimensione = QSize(1024, 768)) { mostra(dimensione); }
     // The same, printing on another printer: the real one, in the tests that print.
     explicit Ambiente(Stampante& altra, QSize dimensione = QSize(1024, 768))
-        : piattaforma{casuale, orologio, dialoghi, suoni, altra, QCoreApplication::applicationDirPath(),
+        : piattaforma{casuale,
+                      orologio,
+                      dialoghi,
+                      suoni,
+                      altra,
+                      QCoreApplication::applicationDirPath(),
                       QCoreApplication::applicationDirPath() + QStringLiteral("/suoni")} {
         mostra(dimensione);
     }

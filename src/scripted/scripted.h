@@ -63,7 +63,7 @@ private:
 class SuoniScriptati : public Suoni {
 public:
     QStringList riprodotti;  // paths, in order
-    int bip = 0;  // system beeps
+    int bip = 0;             // system beeps
     void riproduci(const QString& percorso) override { riprodotti << percorso; }
     void beep() override { ++bip; }
 };
@@ -76,7 +76,7 @@ public:
         int punti = 0;
         QString lavoro;
     };
-    QList<Stampa> stampe;  // every print asked for, whatever its outcome
+    QList<Stampa> stampe;                       // every print asked for, whatever its outcome
     EsitoStampa esito = EsitoStampa::Stampato;  // what every print answers
     EsitoStampa stampa(const QString& lavoro, const QString& testo, const QString& famiglia, int punti) override {
         stampe.append({testo, famiglia, punti, lavoro});

@@ -66,11 +66,8 @@ protected:
         switch (evento->type()) {
             case QEvent::LayoutRequest:
             case QEvent::FontChange:
-            case QEvent::StyleChange:
-                allarga();
-                break;
-            default:
-                break;
+            case QEvent::StyleChange: allarga(); break;
+            default: break;
         }
         return fatto;
     }
@@ -208,7 +205,8 @@ std::unique_ptr<QFileDialog> NuovoDialogoSalva(QWidget* finestra, const QString&
     // Wider than asked when the columns need it (with room for a scroll bar), but never wider than
     // the window it stands over.
     const QMargins margini = dialogo->layout()->contentsMargins();
-    const int cornice = 2 * elenco->frameWidth() + elenco->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, elenco);
+    const int cornice =
+        2 * elenco->frameWidth() + elenco->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, elenco);
     const int voluto = margini.left() + margini.right() + sinistra + divisore->handleWidth() + cornice + tutte;
     const int massimo = finestra ? finestra->window()->width() * 19 / 20 : voluto;
     dialogo->resize(std::clamp(voluto, dialogo->width(), std::max(dialogo->width(), massimo)), dialogo->height());
@@ -237,8 +235,7 @@ void DialoghiQt::avvisa(const QString& testo, const QString& titolo) {
     Chiedi(finestra_, QMessageBox::Warning, testo, titolo, QMessageBox::Ok, QMessageBox::Ok);
 }
 
-std::optional<QString> DialoghiQt::salvaConNome(const QString& cartella, const QString& nome,
-                                                const QString& filtro) {
+std::optional<QString> DialoghiQt::salvaConNome(const QString& cartella, const QString& nome, const QString& filtro) {
     const auto dialogo = NuovoDialogoSalva(finestra_, cartella, nome, filtro);
     if (dialogo->exec() != QDialog::Accepted || dialogo->selectedFiles().isEmpty()) return std::nullopt;
     return dialogo->selectedFiles().constFirst();

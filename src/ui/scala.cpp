@@ -8,9 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-int TwipsInPixel(int twips, double scala) {
-    return static_cast<int>(std::lround(twips * scala / kTwipsPerPixel));
-}
+int TwipsInPixel(int twips, double scala) { return static_cast<int>(std::lround(twips * scala / kTwipsPerPixel)); }
 
 QRect TwipsInPixel(const QRect& twips, double scala) {
     const int x = TwipsInPixel(twips.x(), scala);
@@ -43,9 +41,9 @@ void InstallaSostituzioniFont() {
                               QStringLiteral("DejaVu Sans")};
     QFont::insertSubstitutions(QStringLiteral("Arial"), sans);
     QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"), sans);
-    QFont::insertSubstitutions(QStringLiteral("Comic Sans MS"),
-                               {QStringLiteral("Comic Neue"), QStringLiteral("Liberation Sans"),
-                                QStringLiteral("DejaVu Sans")});
+    QFont::insertSubstitutions(
+        QStringLiteral("Comic Sans MS"),
+        {QStringLiteral("Comic Neue"), QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
 QColor ColoreVB(std::uint32_t bgr) {

@@ -295,8 +295,7 @@ void Schermo::aggiorna() {
         // beyond it; both are a little thinner on the smaller canvas this leaves, so they fit.
         const double prima = ScalaPerArea(contenuto_.size(), libero);
         margine_ = SporgenzaAnello(prima) + TwipsInPixel(60, prima);
-        scala_ = ScalaPerArea(contenuto_.size(),
-                              (libero - QSize(2 * margine_, 2 * margine_)).expandedTo(QSize(1, 1)));
+        scala_ = ScalaPerArea(contenuto_.size(), (libero - QSize(2 * margine_, 2 * margine_)).expandedTo(QSize(1, 1)));
         if (!menu_) break;
         adattaMenu();
         colonna_->activate();
@@ -420,8 +419,8 @@ QToolButton* Schermo::creaBottoneFigura(const QString& nome, const QString& test
     return b;
 }
 
-QLabel* Schermo::creaFigura(const QString& nome, const QString& figura, const QRect& twips,
-                            const QString& significato, QWidget* genitore) {
+QLabel* Schermo::creaFigura(const QString& nome, const QString& figura, const QRect& twips, const QString& significato,
+                            QWidget* genitore) {
     auto* l = new QLabel(genitore ? genitore : tela_);
     l->setObjectName(nome);
     l->setAccessibleName(significato);

@@ -80,8 +80,8 @@ public:
     QPushButton* creaBottone(const QString& nome, const QString& testo, const QRect& twips, const Carattere& c,
                              QWidget* genitore = nullptr);
     // A command button with a picture above its caption (the caption may be empty).
-    QToolButton* creaBottoneFigura(const QString& nome, const QString& testo, const QString& figura,
-                                   const QRect& twips, const Carattere& c, QWidget* genitore = nullptr);
+    QToolButton* creaBottoneFigura(const QString& nome, const QString& testo, const QString& figura, const QRect& twips,
+                                   const Carattere& c, QWidget* genitore = nullptr);
     Opzione* creaOpzione(const QString& nome, const QString& testo, const QRect& twips, const Carattere& c,
                          QWidget* genitore = nullptr);
     // A stretched picture with no frame.

@@ -125,8 +125,8 @@ bool Invia(const QString& stampante, const QString& lavoro, const QByteArray& pd
     bool riuscito = false;
     if (cupsStartDocument(CUPS_HTTP_DEFAULT, nome.constData(), job, titolo.constData(), CUPS_FORMAT_PDF, 1) ==
         HTTP_STATUS_CONTINUE) {
-        const bool scritto = cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(), static_cast<size_t>(pdf.size())) ==
-                             HTTP_STATUS_CONTINUE;
+        const bool scritto = cupsWriteRequestData(CUPS_HTTP_DEFAULT, pdf.constData(),
+                                                  static_cast<size_t>(pdf.size())) == HTTP_STATUS_CONTINUE;
         // Finished even after a failed write, so the request is closed.
         riuscito = cupsFinishDocument(CUPS_HTTP_DEFAULT, nome.constData()) <= IPP_STATUS_OK_EVENTS_COMPLETE && scritto;
     }

@@ -42,10 +42,8 @@ bool Indicatore(QStyle::PixelMetric m) {
         case QStyle::PM_RadioButtonLabelSpacing:
         case QStyle::PM_CheckBoxLabelSpacing:
         case QStyle::PM_ScrollBarExtent:
-        case QStyle::PM_ScrollBarSliderMin:
-            return true;
-        default:
-            return false;
+        case QStyle::PM_ScrollBarSliderMin: return true;
+        default: return false;
     }
 }
 
@@ -60,14 +58,18 @@ QCache<QString, QPixmap>& Pannelli() {
 }
 
 QString ChiavePannello(const QStyleOption& o, qreal dpr) {
-    QString chiave = QStringLiteral("%1 %2 %3x%4 %5").arg(uint(o.state)).arg(int(o.direction)).arg(o.rect.width())
-                         .arg(o.rect.height()).arg(dpr);
-    if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(&o)) chiave += QStringLiteral(" b%1").arg(uint(b->features));
+    QString chiave = QStringLiteral("%1 %2 %3x%4 %5")
+                         .arg(uint(o.state))
+                         .arg(int(o.direction))
+                         .arg(o.rect.width())
+                         .arg(o.rect.height())
+                         .arg(dpr);
+    if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(&o))
+        chiave += QStringLiteral(" b%1").arg(uint(b->features));
     for (int ruolo = 0; ruolo < QPalette::NColorRoles; ++ruolo)
         chiave += QLatin1Char(' ') + QString::number(o.palette.color(QPalette::ColorRole(ruolo)).rgba(), 16);
     return chiave;
 }
-
 
 // The thickness of the focus mark in a dialog: 2 pixels on a small screen, growing with it.
 int SpessoreFuoco(double scala) { return std::max(2, Per(2, scala * 0.75)); }
@@ -134,8 +136,8 @@ void Barra(const QStyle* stile, const QStyleOptionSlider& o, QPainter* p, const 
     const QColor bordo = pal.color(QPalette::Window).darker(140);
     const int linea = std::max(1, Per(1, scala * 0.75));
     const auto sfumato = [&](const QRect& r, const QColor& colore) {
-        QLinearGradient g = orizzontale ? QLinearGradient(0, r.top(), 0, r.bottom())
-                                        : QLinearGradient(r.left(), 0, r.right(), 0);
+        QLinearGradient g =
+            orizzontale ? QLinearGradient(0, r.top(), 0, r.bottom()) : QLinearGradient(r.left(), 0, r.right(), 0);
         g.setColorAt(0, colore.lighter(108));
         g.setColorAt(1, colore);
         return g;
@@ -163,9 +165,11 @@ void Barra(const QStyle* stile, const QStyleOptionSlider& o, QPainter* p, const 
     // The edge that meets the content.
     p->setPen(QPen(bordo, linea));
     if (orizzontale)
-        p->drawLine(QPointF(o.rect.left(), o.rect.top() + linea / 2.0), QPointF(o.rect.right() + 1, o.rect.top() + linea / 2.0));
+        p->drawLine(QPointF(o.rect.left(), o.rect.top() + linea / 2.0),
+                    QPointF(o.rect.right() + 1, o.rect.top() + linea / 2.0));
     else
-        p->drawLine(QPointF(o.rect.left() + linea / 2.0, o.rect.top()), QPointF(o.rect.left() + linea / 2.0, o.rect.bottom() + 1));
+        p->drawLine(QPointF(o.rect.left() + linea / 2.0, o.rect.top()),
+                    QPointF(o.rect.left() + linea / 2.0, o.rect.bottom() + 1));
     p->restore();
 }
 
@@ -183,7 +187,8 @@ QSize StileScalato::sizeFromContents(ContentsType tipo, const QStyleOption* opzi
     const QSize base = QProxyStyle::sizeFromContents(tipo, opzione, contenuto, widget);
     if (tipo == CT_PushButton && TuttoScalato(widget)) {
         // Its padding comes from the scaled metrics; the least width a style gives a button does not.
-        const int minimo = Per(baseStyle()->sizeFromContents(tipo, opzione, QSize(0, 0), nullptr).width(), ScalaDi(widget));
+        const int minimo =
+            Per(baseStyle()->sizeFromContents(tipo, opzione, QSize(0, 0), nullptr).width(), ScalaDi(widget));
         return QSize(std::max(base.width(), minimo), base.height());
     }
     // Elsewhere the style pads with the scaled metrics already; around menu items with fixed pixels.
@@ -246,8 +251,7 @@ void StileScalato::drawPrimitive(PrimitiveElement elemento, const QStyleOption* 
                     return;
                 }
                 break;
-            default:
-                break;
+            default: break;
         }
     }
     if (elemento != PE_PanelButtonCommand || opzione->rect.isEmpty() || !pittore->device()) {
@@ -304,8 +308,8 @@ void StileScalato::drawPrimitive(PrimitiveElement elemento, const QStyleOption* 
     Pannelli().insert(chiave, new QPixmap(pannello), pannello.width() * pannello.height() * 4);
 }
 
-void StileScalato::drawComplexControl(ComplexControl controllo, const QStyleOptionComplex* opzione,
-                                      QPainter* pittore, const QWidget* widget) const {
+void StileScalato::drawComplexControl(ComplexControl controllo, const QStyleOptionComplex* opzione, QPainter* pittore,
+                                      const QWidget* widget) const {
     const double s = ScalaDi(widget);
     if (controllo == CC_ScrollBar && s > 1.0) {
         if (const auto* barra = qstyleoption_cast<const QStyleOptionSlider*>(opzione)) {

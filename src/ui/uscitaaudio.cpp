@@ -38,11 +38,11 @@ constexpr double kSecondiAvanti = 1.0;
 pa_sample_spec FormatoDi(const ClipAudio& clip) {
     pa_sample_spec f{};
     switch (clip.campione) {
-    case ClipAudio::Campione::U8: f.format = PA_SAMPLE_U8; break;
-    case ClipAudio::Campione::S16: f.format = PA_SAMPLE_S16LE; break;
-    case ClipAudio::Campione::S24: f.format = PA_SAMPLE_S24LE; break;
-    case ClipAudio::Campione::S32: f.format = PA_SAMPLE_S32LE; break;
-    case ClipAudio::Campione::F32: f.format = PA_SAMPLE_FLOAT32LE; break;
+        case ClipAudio::Campione::U8: f.format = PA_SAMPLE_U8; break;
+        case ClipAudio::Campione::S16: f.format = PA_SAMPLE_S16LE; break;
+        case ClipAudio::Campione::S24: f.format = PA_SAMPLE_S24LE; break;
+        case ClipAudio::Campione::S32: f.format = PA_SAMPLE_S32LE; break;
+        case ClipAudio::Campione::F32: f.format = PA_SAMPLE_FLOAT32LE; break;
     }
     f.rate = static_cast<uint32_t>(clip.frequenza);
     f.channels = static_cast<uint8_t>(clip.canali);
@@ -172,7 +172,8 @@ void UscitaAudio::Stato::gestisci(Richiesta r) {
         // Silence: what plays stops, what waits is dropped.
         inAttesa.reset();
         corrente.reset();
-        if (flusso && pa_stream_get_state(flusso) == PA_STREAM_READY) Rilascia(pa_stream_flush(flusso, nullptr, nullptr));
+        if (flusso && pa_stream_get_state(flusso) == PA_STREAM_READY)
+            Rilascia(pa_stream_flush(flusso, nullptr, nullptr));
         return;
     }
     const pa_sample_spec formato = FormatoDi(*r.clip);
@@ -216,17 +217,16 @@ void UscitaAudio::Stato::StatoContesto(pa_context* c, void* dati) {
     auto* s = static_cast<Stato*>(dati);
     if (c != s->contesto) return;
     switch (pa_context_get_state(c)) {
-    case PA_CONTEXT_READY:
-        if (s->inAttesa && !s->flusso) s->apriFlusso(FormatoDi(*s->inAttesa->clip));
-        break;
-    case PA_CONTEXT_FAILED:
-    case PA_CONTEXT_TERMINATED:
-        s->avvisa(pa_strerror(pa_context_errno(c)));
-        // Not from inside the context's own callback: right after it.
-        pa_mainloop_api_once(s->api, &ChiudiDopo, s);
-        break;
-    default:
-        break;
+        case PA_CONTEXT_READY:
+            if (s->inAttesa && !s->flusso) s->apriFlusso(FormatoDi(*s->inAttesa->clip));
+            break;
+        case PA_CONTEXT_FAILED:
+        case PA_CONTEXT_TERMINATED:
+            s->avvisa(pa_strerror(pa_context_errno(c)));
+            // Not from inside the context's own callback: right after it.
+            pa_mainloop_api_once(s->api, &ChiudiDopo, s);
+            break;
+        default: break;
     }
 }
 
@@ -303,19 +303,16 @@ void UscitaAudio::Stato::StatoFlusso(pa_stream* f, void* dati) {
     auto* s = static_cast<Stato*>(dati);
     if (f != s->flusso) return;
     switch (pa_stream_get_state(f)) {
-    case PA_STREAM_READY:
-        if (s->inAttesa) {
-            Richiesta r = std::move(*s->inAttesa);
-            s->inAttesa.reset();
-            if (r.suona && Orologio::now() - r.quando <= kAttesaMassima) s->avvia(std::move(r.clip));
-        }
-        break;
-    case PA_STREAM_FAILED:
-    case PA_STREAM_TERMINATED:
-        pa_mainloop_api_once(s->api, &ChiudiDopo, s);
-        break;
-    default:
-        break;
+        case PA_STREAM_READY:
+            if (s->inAttesa) {
+                Richiesta r = std::move(*s->inAttesa);
+                s->inAttesa.reset();
+                if (r.suona && Orologio::now() - r.quando <= kAttesaMassima) s->avvia(std::move(r.clip));
+            }
+            break;
+        case PA_STREAM_FAILED:
+        case PA_STREAM_TERMINATED: pa_mainloop_api_once(s->api, &ChiudiDopo, s); break;
+        default: break;
     }
 }
 
@@ -331,7 +328,8 @@ void UscitaAudio::Stato::avvia(std::shared_ptr<const ClipAudio> clip) {
         Rilascia(pa_stream_cork(flusso, 0, nullptr, nullptr));
         inPausa = false;
     }
-    const pa_usec_t fine = pa_rtclock_now() + static_cast<pa_usec_t>(corrente->secondi() * PA_USEC_PER_SEC) + kPausaDopo;
+    const pa_usec_t fine =
+        pa_rtclock_now() + static_cast<pa_usec_t>(corrente->secondi() * PA_USEC_PER_SEC) + kPausaDopo;
     if (pausa)
         pa_context_rttime_restart(contesto, pausa, fine);
     else

@@ -30,12 +30,10 @@ std::vector<Via> TuttiGliSchermi() {
 }
 
 // A small laptop, 5:4, the common wide laptops, 16:10, full HD, 21:9 and 4K.
-const QSize kDimensioni[] = {{1024, 768}, {1280, 1024}, {1366, 768}, {1280, 800},
+const QSize kDimensioni[] = {{1024, 768},  {1280, 1024}, {1366, 768}, {1280, 800},
                              {1920, 1080}, {2560, 1080}, {3840, 2160}};
 
-QRect NellaFinestra(Ambiente& a, const QWidget* w) {
-    return QRect(w->mapTo(&a.app.finestra, QPoint(0, 0)), w->size());
-}
+QRect NellaFinestra(Ambiente& a, const QWidget* w) { return QRect(w->mapTo(&a.app.finestra, QPoint(0, 0)), w->size()); }
 
 QString Descrivi(const QWidget* w, const QRect& r) {
     return QStringLiteral("%1 at %2,%3 %4x%5")
@@ -79,7 +77,8 @@ void TestAdatta::tuttoCentratoNellaFinestra() {
     a.app.Main();
     if (schermo != QLatin1String("FormAvvio")) Bottone(Attivo(a), QStringLiteral("BottoneAvvio"))->click();
     if (!bottone.isEmpty()) Apri(a, bottone);
-    if (schermo == QLatin1String("formStampa")) Voce(Apri(a, QStringLiteral("Command6")), QStringLiteral("mnuStampa"))->trigger();
+    if (schermo == QLatin1String("formStampa"))
+        Voce(Apri(a, QStringLiteral("Command6")), QStringLiteral("mnuStampa"))->trigger();
     a.app.finestra.resize(dimensione);
     QCoreApplication::processEvents();
     Schermo* s = Attivo(a);
@@ -93,7 +92,8 @@ void TestAdatta::tuttoCentratoNellaFinestra() {
         sottoBarra = NellaFinestra(a, barra).bottom() + 1;
         for (QAction* voce : barra->actions()) {
             const QRect r = barra->actionGeometry(voce);
-            QVERIFY2(!r.isEmpty() && barra->rect().contains(r) && r.top() == barra->actionGeometry(barra->actions().first()).top(),
+            QVERIFY2(!r.isEmpty() && barra->rect().contains(r) &&
+                         r.top() == barra->actionGeometry(barra->actions().first()).top(),
                      qPrintable(voce->text()));
         }
     }
@@ -114,8 +114,12 @@ void TestAdatta::tuttoCentratoNellaFinestra() {
     const QPointF scarto = QRectF(contenuto).center() - QRectF(finestra).center();
     QVERIFY2(std::abs(scarto.x()) <= 0.01 * finestra.width() && std::abs(scarto.y()) <= 0.01 * finestra.height(),
              qPrintable(QStringLiteral("content %1,%2 %3x%4 off centre by %5, %6")
-                            .arg(contenuto.x()).arg(contenuto.y()).arg(contenuto.width()).arg(contenuto.height())
-                            .arg(scarto.x()).arg(scarto.y())));
+                            .arg(contenuto.x())
+                            .arg(contenuto.y())
+                            .arg(contenuto.width())
+                            .arg(contenuto.height())
+                            .arg(scarto.x())
+                            .arg(scarto.y())));
     // Not a postage stamp in the middle: the content fills the window along one side or the other.
     QVERIFY2(contenuto.width() >= 0.9 * finestra.width() || contenuto.height() >= 0.8 * finestra.height(),
              qPrintable(QStringLiteral("content %1x%2").arg(contenuto.width()).arg(contenuto.height())));
@@ -181,7 +185,8 @@ void TestAdatta::prepararliNonCambiaNulla() {
     QCOMPARE(a.sessione().NumeroMassimo, 99);
     QVERIFY(a.dialoghi.chiamate.isEmpty());
     QVERIFY(a.suoni.riprodotti.isEmpty());
-    for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY2(!w->isVisible() || w == &a.app.finestra || w == &senza.app.finestra, qPrintable(w->objectName()));
+    for (QWidget* w : QApplication::topLevelWidgets())
+        QVERIFY2(!w->isVisible() || w == &a.app.finestra || w == &senza.app.finestra, qPrintable(w->objectName()));
 
     Apri(a, QStringLiteral("Command4"));  // Form999c
     QCOMPARE(posti(a), attesi);
@@ -193,7 +198,8 @@ void TestAdatta::prepararliNonCambiaNulla() {
     for (int y = 0; y < grigio.height(); ++y)
         for (int x = 0; x < grigio.width(); ++x) {
             const QColor c = grigio.pixelColor(x, y);
-            colorati += c.alpha() > 128 && std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 8;
+            colorati += c.alpha() > 128 &&
+                        std::max({c.red(), c.green(), c.blue()}) - std::min({c.red(), c.green(), c.blue()}) > 8;
         }
     QCOMPARE(colorati, 0);
 }

@@ -8,24 +8,24 @@
 #include "ui/fuoco.h"
 #include "ui/qtpiattaforma.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
 #include <QCloseEvent>
-#include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QDir>
 #include <QFileDialog>
 #include <QHeaderView>
-#include <QTemporaryDir>
-#include <QTreeView>
-#include <QScrollBar>
-#include <QStyleOptionComboBox>
 #include <QImage>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
-#include <QDir>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollBar>
 #include <QStyleOptionButton>
+#include <QStyleOptionComboBox>
+#include <QTemporaryDir>
+#include <QTreeView>
 
 using namespace guida;
 
@@ -164,9 +164,13 @@ void TestFinestra::tuttoCresceConLoSchermo() {
         {"menu bar height", [&](Ambiente& a) { return double(schermo(a)->findChild<QMenuBar*>()->height()); }},
         {"menu letters", [&](Ambiente& a) { return double(schermo(a)->findChild<QMenuBar*>()->font().pixelSize()); }},
         {"open menu letters",
-         [&](Ambiente& a) { return double(schermo(a)->findChild<QMenu*>(QStringLiteral("MenuNumero"))->font().pixelSize()); }},
+         [&](Ambiente& a) {
+             return double(schermo(a)->findChild<QMenu*>(QStringLiteral("MenuNumero"))->font().pixelSize());
+         }},
         {"open menu height",
-         [&](Ambiente& a) { return double(schermo(a)->findChild<QMenu*>(QStringLiteral("MenuNumero"))->sizeHint().height()); }},
+         [&](Ambiente& a) {
+             return double(schermo(a)->findChild<QMenu*>(QStringLiteral("MenuNumero"))->sizeHint().height());
+         }},
         {"option circle",
          [&](Ambiente& a) {
              return double(Trova<Opzione>(schermo(a), QStringLiteral("OpzioneNumeroMassimo(0)"))->latoCerchio());
@@ -178,8 +182,9 @@ void TestFinestra::tuttoCresceConLoSchermo() {
          }},
         {"message box letters",
          [](Ambiente& a) {
-             auto box = NuovoMessaggio(&a.app.finestra, QMessageBox::Question, QStringLiteral("Vuoi uscire dal programma?"),
-                                       kTitoloProgramma, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+             auto box =
+                 NuovoMessaggio(&a.app.finestra, QMessageBox::Question, QStringLiteral("Vuoi uscire dal programma?"),
+                                kTitoloProgramma, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
              return double(box->findChild<QPushButton*>()->font().pixelSize());
          }},
         {"message box icon",
@@ -190,8 +195,9 @@ void TestFinestra::tuttoCresceConLoSchermo() {
          }},
         {"message box button",
          [](Ambiente& a) {
-             auto box = NuovoMessaggio(&a.app.finestra, QMessageBox::Question, QStringLiteral("Vuoi uscire dal programma?"),
-                                       kTitoloProgramma, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
+             auto box =
+                 NuovoMessaggio(&a.app.finestra, QMessageBox::Question, QStringLiteral("Vuoi uscire dal programma?"),
+                                kTitoloProgramma, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
              return double(box->findChild<QPushButton*>()->sizeHint().height());
          }},
         {"Save-As letters",
@@ -213,13 +219,17 @@ void TestFinestra::tuttoCresceConLoSchermo() {
              auto* combo = d->findChild<QComboBox*>(QStringLiteral("fileTypeCombo"));
              QStyleOptionComboBox opt;
              opt.initFrom(combo);
-             return double(combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, combo).width());
+             return double(
+                 combo->style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxArrow, combo).width());
          }},
         // Last, as it leaves the exercise for the sheet.
         {"sheet scroll bar",
          [&](Ambiente& a) {
              Voce(schermo(a), QStringLiteral("mnuStampa"))->trigger();
-             return double(Trova<QAbstractScrollArea>(Attivo(a), QStringLiteral("txtCD"))->verticalScrollBar()->sizeHint().width());
+             return double(Trova<QAbstractScrollArea>(Attivo(a), QStringLiteral("txtCD"))
+                               ->verticalScrollBar()
+                               ->sizeHint()
+                               .width());
          }},
     };
     QHash<QString, double> piccolo;
@@ -264,7 +274,8 @@ void TestFinestra::cerchiGrandiComeLeDidascalie() {
     auto* piccolo = Trova<Opzione>(Attivo(a), QStringLiteral("OptionCarattere(0)"));
     QStyleOptionButton opt;
     opt.initFrom(piccolo);
-    QCOMPARE(piccolo->latoCerchio(), piccolo->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, piccolo).height());
+    QCOMPARE(piccolo->latoCerchio(),
+             piccolo->style()->subElementRect(QStyle::SE_RadioButtonIndicator, &opt, piccolo).height());
 }
 
 void TestFinestra::messaggiNitidiESuUnaRiga_data() {
@@ -275,8 +286,8 @@ void TestFinestra::messaggiNitidiESuUnaRiga_data() {
                               << int(QMessageBox::Yes | QMessageBox::No);
     QTest::newRow("overwrite") << int(QMessageBox::Critical) << QStringLiteral("Sovrascrivo la scheda esistente?")
                                << int(QMessageBox::Yes | QMessageBox::No);
-    QTest::newRow("warning") << int(QMessageBox::Warning) << QStringLiteral("Errore nel salvataggio. Per favore riprova.")
-                             << int(QMessageBox::Ok);
+    QTest::newRow("warning") << int(QMessageBox::Warning)
+                             << QStringLiteral("Errore nel salvataggio. Per favore riprova.") << int(QMessageBox::Ok);
     QTest::newRow("about") << int(QMessageBox::Information) << TestoInformazioni() << int(QMessageBox::Ok);
 }
 
@@ -302,8 +313,7 @@ void TestFinestra::messaggiNitidiESuUnaRiga() {
                  qPrintable(QStringLiteral("%1 px for %2 lines").arg(etichetta->height()).arg(righe)));
         QVERIFY(box->width() <= dimensione.width());
 
-        const QImage figura =
-            box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))->pixmap().toImage();
+        const QImage figura = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"))->pixmap().toImage();
         QCOMPARE(figura.height(), box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box.get()));
         int sfumati = 0;
         for (int x = 0; x < figura.width(); ++x) {
@@ -321,14 +331,17 @@ void TestFinestra::messaggiNitidiESuUnaRiga() {
         for (int x = 0, visto = 0; x < immagine.width() / 2; ++x) {
             const bool segno = immagine.pixel(x, immagine.height() / 2) == evidenza;
             if (segno) ++spessore;
-            if (segno) visto = 1;
-            else if (visto) break;
+            if (segno)
+                visto = 1;
+            else if (visto)
+                break;
         }
         if (dimensione.width() == 1024) {
             QVERIFY2(spessore >= 2, qPrintable(QString::number(spessore)));
             spessorePiccolo = spessore;
         } else {
-            QVERIFY2(spessore >= 2 * spessorePiccolo, qPrintable(QStringLiteral("%1 at 4K, %2 small").arg(spessore).arg(spessorePiccolo)));
+            QVERIFY2(spessore >= 2 * spessorePiccolo,
+                     qPrintable(QStringLiteral("%1 at 4K, %2 small").arg(spessore).arg(spessorePiccolo)));
         }
     }
 }
@@ -363,10 +376,16 @@ void TestFinestra::salvaConTutteLeColonne() {
     const QAbstractItemView* vista = elenco;  // the width its items ask for, column by column
     for (int i = 1; i < 4; ++i)
         QVERIFY2(vista->sizeHintForColumn(i) <= colonne->sectionSize(i),
-                 qPrintable(QStringLiteral("column %1: %2 in %3").arg(i).arg(vista->sizeHintForColumn(i)).arg(colonne->sectionSize(i))));
+                 qPrintable(QStringLiteral("column %1: %2 in %3")
+                                .arg(i)
+                                .arg(vista->sizeHintForColumn(i))
+                                .arg(colonne->sectionSize(i))));
     QVERIFY(colonne->sectionSize(0) >= elenco->fontMetrics().averageCharWidth() * 16);
     QVERIFY2(colonne->sectionViewportPosition(3) + colonne->sectionSize(3) <= elenco->viewport()->width(),
-             qPrintable(QStringLiteral("%1 + %2 > %3").arg(colonne->sectionViewportPosition(3)).arg(colonne->sectionSize(3)).arg(elenco->viewport()->width())));
+             qPrintable(QStringLiteral("%1 + %2 > %3")
+                            .arg(colonne->sectionViewportPosition(3))
+                            .arg(colonne->sectionSize(3))
+                            .arg(elenco->viewport()->width())));
 }
 
 QTEST_MAIN(TestFinestra)

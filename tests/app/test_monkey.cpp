@@ -70,15 +70,15 @@ struct Atteso {
 
 using F = Filtro;
 const QHash<QString, Atteso> kAttesi = {
-    {"Form4", {{0, 0, 0, 9}, F::Nessuno}},        {"Form5", {{0, 0, 0, 9}, F::Maiuscole}},
-    {"Form6", {{0, 0, 0, 9}, F::Nessuno}},        {"Form99a", {{0, 0, 9, 9}, F::Nessuno}},
-    {"Form99b1", {{0, 0, 9, 9}, F::Maiuscole}},   {"Form99b", {{0, 0, 9, 9}, F::Nessuno}},
-    {"Form99c1", {{0, 0, 9, 9}, F::Nessuno}},     {"Form99c", {{0, 0, 9, 19}, F::Nessuno}},
-    {"Form99d1", {{0, 0, 9, 9}, F::Nessuno}},     {"Form99d", {{0, 0, 9, 19}, F::Nessuno}},
-    {"Form999a", {{0, 9, 9, 9}, F::Nessuno}},     {"Form999b1", {{0, 9, 9, 9}, F::Maiuscole}},
-    {"Form999b", {{0, 9, 9, 9}, F::Nessuno}},     {"Form999c", {{0, 9, 19, 19}, F::Nessuno}},
-    {"Form999d", {{0, 9, 19, 19}, F::Nessuno}},   {"F9999a", {{9, 9, 9, 9}, F::Nessuno}},
-    {"F9999c", {{9, 9, 9, 9}, F::Maiuscole}},     {"F9999b", {{9, 9, 9, 9}, F::SenzaPunto}},
+    {"Form4", {{0, 0, 0, 9}, F::Nessuno}},      {"Form5", {{0, 0, 0, 9}, F::Maiuscole}},
+    {"Form6", {{0, 0, 0, 9}, F::Nessuno}},      {"Form99a", {{0, 0, 9, 9}, F::Nessuno}},
+    {"Form99b1", {{0, 0, 9, 9}, F::Maiuscole}}, {"Form99b", {{0, 0, 9, 9}, F::Nessuno}},
+    {"Form99c1", {{0, 0, 9, 9}, F::Nessuno}},   {"Form99c", {{0, 0, 9, 19}, F::Nessuno}},
+    {"Form99d1", {{0, 0, 9, 9}, F::Nessuno}},   {"Form99d", {{0, 0, 9, 19}, F::Nessuno}},
+    {"Form999a", {{0, 9, 9, 9}, F::Nessuno}},   {"Form999b1", {{0, 9, 9, 9}, F::Maiuscole}},
+    {"Form999b", {{0, 9, 9, 9}, F::Nessuno}},   {"Form999c", {{0, 9, 19, 19}, F::Nessuno}},
+    {"Form999d", {{0, 9, 19, 19}, F::Nessuno}}, {"F9999a", {{9, 9, 9, 9}, F::Nessuno}},
+    {"F9999c", {{9, 9, 9, 9}, F::Maiuscole}},   {"F9999b", {{9, 9, 9, 9}, F::SenzaPunto}},
 };
 
 // The exercise screens as a child meets them, in the catalogue's order: the menu button that
@@ -103,7 +103,8 @@ const std::vector<Esercizio>& Esercizi() {
         std::vector<Esercizio> e;
         for (const Schermata& s : Catalogo()) {
             const auto atteso = kAttesi.constFind(QLatin1String(s.nome));
-            if (atteso == kAttesi.cend()) qFatal("the monkey expects nothing of %s: give it its rods and filter", s.nome);
+            if (atteso == kAttesi.cend())
+                qFatal("the monkey expects nothing of %s: give it its rods and filter", s.nome);
             e.push_back({s.nome, s.menu.nome, GenereDi(s), atteso->capacita, atteso->filtro});
         }
         return e;
@@ -134,10 +135,10 @@ bool Rifiutato(Filtro f, QChar c) {
 // surrogates is one character) is one '?'.
 QByteArray BytesScheda(const QString& testo) {
     // Windows-1252 0x80 to 0x9F; 0 where the code page leaves the byte undefined.
-    static const char16_t alti[32] = {0x20AC, 0, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0, 0x017D, 0,
-                                      0, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0, 0x017E, 0x0178};
+    static const char16_t alti[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                      0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0,      0x017D, 0,
+                                      0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                      0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
     QByteArray b("\"");
     for (qsizetype i = 0; i < testo.size(); ++i) {
         const char16_t c = testo.at(i).unicode();
@@ -196,10 +197,15 @@ QString TestoCasuale(Dado& d, int lunghezza) {
     t.reserve(lunghezza + 2);
     while (t.size() < lunghezza) {
         switch (d(16)) {
-            case 0: case 1: case 2: case 3: t += QChar(u'0' + d(10)); break;
-            case 4: case 5: t += QChar(u'a' + d(26)); break;
+            case 0:
+            case 1:
+            case 2:
+            case 3: t += QChar(u'0' + d(10)); break;
+            case 4:
+            case 5: t += QChar(u'a' + d(26)); break;
             case 6: t += QChar(u'A' + d(26)); break;
-            case 7: case 8: t += u' '; break;
+            case 7:
+            case 8: t += u' '; break;
             case 9: t += d.tra(accenti); break;
             case 10: t += d.tra(QStringLiteral("..,,-+'")); break;
             case 11: {
@@ -218,12 +224,12 @@ QString TestoCasuale(Dado& d, int lunghezza) {
 
 // Where a Save-As may lead.
 enum class Via {
-    Annulla,   // the dialog is cancelled
-    File,      // a plain file in a writable folder, new or already there
-    Vuota,     // an empty name
-    Cartella,  // a folder
-    Mancante,  // a file in a folder that does not exist
-    SottoFile, // a file "inside" a file
+    Annulla,    // the dialog is cancelled
+    File,       // a plain file in a writable folder, new or already there
+    Vuota,      // an empty name
+    Cartella,   // a folder
+    Mancante,   // a file in a folder that does not exist
+    SottoFile,  // a file "inside" a file
 };
 
 struct Percorso {
@@ -262,7 +268,7 @@ struct Figure {
     qint64 cambi = 0;  // screens brought on view
     qint64 disegniControllati = 0, passiDiligenti = 0, annidati = 0;
     int registroMassimo = 0;
-    qint64 lento = 0;  // ns
+    qint64 lento = 0;                                             // ns
     qint64 tocchi = 0, tastiSulleAste = 0, passiAccessibili = 0;  // aimed at a rod, each checked
 };
 
@@ -417,7 +423,8 @@ Scimmia::Scimmia(quint64 seme, int eventi) : dado_(seme), seme_(seme), eventi_(e
     };
     // A sheet saved on an earlier day, there from the start.
     const QByteArray vecchia("\"\r\n Esercizi eseguiti il 01/10/2026 09:00:00\r\n\"\r\n");
-    if (ScriviFile(d + QStringLiteral("/vecchia.txt"), vecchia)) file_.insert(d + QStringLiteral("/vecchia.txt"), vecchia);
+    if (ScriviFile(d + QStringLiteral("/vecchia.txt"), vecchia))
+        file_.insert(d + QStringLiteral("/vecchia.txt"), vecchia);
 
     livelloBase_ = QThread::currentThread()->loopLevel();
     qApp->installEventFilter(this);
@@ -519,7 +526,8 @@ void Scimmia::clic(QWidget* w, Qt::MouseButton tasto, const QString& come) {
     QPoint pos = w->mapTo(&fin, dentro);
     pos.setX(std::clamp(pos.x(), 1, fin.width() - 1));
     pos.setY(std::clamp(pos.y(), 1, fin.height() - 1));
-    const QString nome = w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
+    const QString nome =
+        w->objectName().isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : w->objectName();
     descrivi(QStringLiteral("%1 %2 %3 at %4,%5").arg(come, nome).arg(int(tasto)).arg(pos.x()).arg(pos.y()));
     if (come == QLatin1String("press")) {
         mouse(finestra(), QEvent::MouseButtonPress, tasto, pos);
@@ -544,7 +552,8 @@ void Scimmia::mouseSuControllo() {
     if (k.nome == QLatin1String("FormMenu") && dado_.p(0.35)) {
         const Esercizio* meno = nullptr;
         for (const Esercizio& e : Esercizi())
-            if (!meno || visite_.value(QLatin1String(e.schermo)) < visite_.value(QLatin1String(meno->schermo))) meno = &e;
+            if (!meno || visite_.value(QLatin1String(e.schermo)) < visite_.value(QLatin1String(meno->schermo)))
+                meno = &e;
         if (QWidget* b = s->findChild<QWidget*>(QLatin1String(meno->bottone)); b && b->isVisible()) return clic(b);
     }
     std::vector<QWidget*> scelta;
@@ -616,15 +625,19 @@ void Scimmia::attendi(Scheda& k, VistaAsta* asta, int delta, QWidget* fuoco) {
 QString Scimmia::controllaAttesa() {
     if (!perAsta_) return {};
     const Attesa a = *std::exchange(perAsta_, std::nullopt);
-    if (!a.schermo || a.schermo != a_->schermi().attivo()) return QStringLiteral("an event aimed at a rod left its screen");
+    if (!a.schermo || a.schermo != a_->schermi().attivo())
+        return QStringLiteral("an event aimed at a rod left its screen");
     for (const auto& [v, conto] : a.conti)
         if (v && v->asta().conteggio() != conto)
-            return QStringLiteral("%1: rod %2 counts %3 beads, %4 expected").arg(a.schermo->objectName(), v->objectName())
-                .arg(v->asta().conteggio()).arg(conto);
+            return QStringLiteral("%1: rod %2 counts %3 beads, %4 expected")
+                .arg(a.schermo->objectName(), v->objectName())
+                .arg(v->asta().conteggio())
+                .arg(conto);
     if (a.fuoco && QApplication::focusWidget() != a.fuoco)
-        return QStringLiteral("%1: the focus is on %2, not on %3").arg(a.schermo->objectName(),
-            QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"),
-            a.fuoco->objectName());
+        return QStringLiteral("%1: the focus is on %2, not on %3")
+            .arg(a.schermo->objectName(),
+                 QApplication::focusWidget() ? QApplication::focusWidget()->objectName() : QStringLiteral("nothing"),
+                 a.fuoco->objectName());
     return {};
 }
 
@@ -707,7 +720,8 @@ void Scimmia::passoAccessibile() {
     VistaAsta* v = aste[std::size_t(dado_(int(aste.size())))];
     QAccessibleInterface* i = QAccessible::queryAccessibleInterface(v);
     if (!i || !i->valueInterface() || !i->actionInterface()) {
-        guasto_ = QStringLiteral("%1: rod %2 has no value or action for accessibility tools").arg(k->nome, v->objectName());
+        guasto_ =
+            QStringLiteral("%1: rod %2 has no value or action for accessibility tools").arg(k->nome, v->objectName());
         return;
     }
     const int c = v->asta().conteggio();
@@ -738,8 +752,8 @@ void Scimmia::tasto() {
         return;
     }
     static const QString accenti = QStringLiteral("àèéìòùÀÈÉÌÒÙ");
-    static const Qt::Key tastiAccenti[] = {Qt::Key_Agrave, Qt::Key_Egrave, Qt::Key_Eacute, Qt::Key_Igrave,
-                                           Qt::Key_Ograve, Qt::Key_Ugrave};
+    static const Qt::Key tastiAccenti[] = {Qt::Key_Agrave, Qt::Key_Egrave, Qt::Key_Eacute,
+                                           Qt::Key_Igrave, Qt::Key_Ograve, Qt::Key_Ugrave};
     Qt::Key k = Qt::Key_unknown;
     QString testo;
     Qt::KeyboardModifiers m = Qt::NoModifier;
@@ -780,8 +794,8 @@ void Scimmia::tasto() {
         testo = k == Qt::Key_Tab ? QStringLiteral("\t") : QString();
         if (k == Qt::Key_Backtab) m = Qt::ShiftModifier;
     } else if (r < 80) {
-        static const Qt::Key frecce[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up, Qt::Key_Down, Qt::Key_Home,
-                                         Qt::Key_End};
+        static const Qt::Key frecce[] = {Qt::Key_Left, Qt::Key_Right, Qt::Key_Up,
+                                         Qt::Key_Down, Qt::Key_Home,  Qt::Key_End};
         k = frecce[dado_(6)];
         if (dado_.p(0.15)) m = Qt::ShiftModifier;
     } else if (r < 88) {
@@ -800,7 +814,8 @@ void Scimmia::tasto() {
         }
     }
     const int come = dado_(100);
-    const bool tenuto = std::any_of(tastiTenuti_.begin(), tastiTenuti_.end(), [k](const auto& t) { return t.first == k; });
+    const bool tenuto =
+        std::any_of(tastiTenuti_.begin(), tastiTenuti_.end(), [k](const auto& t) { return t.first == k; });
     // On a rod button, its keys move one bead on its rod, a held key at every repeat, or go to
     // the neighbouring rod's button.
     Schermo* s = a_->schermi().attivo();
@@ -809,25 +824,31 @@ void Scimmia::tasto() {
         QGuiApplication::focusWindow() == finestra() && !(m & (Qt::ControlModifier | Qt::AltModifier))) {
         Scheda& sk = scheda(s);
         int i = 0;
-        while (i < 4 && !(sk.aste[std::size_t(i)] && bottone->objectName() == QStringLiteral("Bot_") + QLatin1String(kPosti[i]))) ++i;
+        while (i < 4 &&
+               !(sk.aste[std::size_t(i)] && bottone->objectName() == QStringLiteral("Bot_") + QLatin1String(kPosti[i])))
+            ++i;
         VistaAsta* v = i < 4 ? sk.aste[std::size_t(i)].data() : nullptr;
         const auto vicino = [&](int verso) -> QWidget* {
             for (int j = i + verso; j >= 0 && j < 4; j += verso)
-                if (sk.aste[std::size_t(j)]) return s->findChild<QWidget*>(QStringLiteral("Bot_") + QLatin1String(kPosti[j]));
+                if (sk.aste[std::size_t(j)])
+                    return s->findChild<QWidget*>(QStringLiteral("Bot_") + QLatin1String(kPosti[j]));
             return bottone;
         };
         switch (k) {
-            case Qt::Key_Plus: case Qt::Key_Up: case Qt::Key_Space: case Qt::Key_Return: case Qt::Key_Enter:
+            case Qt::Key_Plus:
+            case Qt::Key_Up:
+            case Qt::Key_Space:
+            case Qt::Key_Return:
+            case Qt::Key_Enter:
                 attendi(sk, v, +1);  // the focus may go on to the answer box the bead opens
                 break;
-            case Qt::Key_Minus: case Qt::Key_Down: case Qt::Key_Backspace: case Qt::Key_Delete:
-                attendi(sk, v, -1);
-                break;
-            case Qt::Key_Left: case Qt::Key_Right:
-                attendi(sk, v, 0, vicino(k == Qt::Key_Left ? -1 : +1));
-                break;
-            default:
-                break;
+            case Qt::Key_Minus:
+            case Qt::Key_Down:
+            case Qt::Key_Backspace:
+            case Qt::Key_Delete: attendi(sk, v, -1); break;
+            case Qt::Key_Left:
+            case Qt::Key_Right: attendi(sk, v, 0, vicino(k == Qt::Key_Left ? -1 : +1)); break;
+            default: break;
         }
         if (perAsta_) ++f_.tastiSulleAste;
     }
@@ -839,8 +860,10 @@ void Scimmia::tasto() {
     } else if (come < 12 && tastiTenuti_.size() < 4) {
         descrivi(QStringLiteral("key press %1").arg(nome));
         qt_handleKeyEvent(finestra(), QEvent::KeyPress, k, m, testo);
-        if (m == Qt::NoModifier || m == Qt::KeypadModifier) tastiTenuti_.emplace_back(k, testo);
-        else qt_handleKeyEvent(finestra(), QEvent::KeyRelease, k, m, testo);
+        if (m == Qt::NoModifier || m == Qt::KeypadModifier)
+            tastiTenuti_.emplace_back(k, testo);
+        else
+            qt_handleKeyEvent(finestra(), QEvent::KeyRelease, k, m, testo);
     } else {
         descrivi(QStringLiteral("key %1").arg(nome));
         premi(k, testo, m);
@@ -852,7 +875,9 @@ void Scimmia::incolla() {
     // square. They land near the limits that matter: the answer box's, the sheet's, and beyond.
     const bool lungo = dado_.p(0.008);
     static const int limiti[] = {32767, 64000, 70000};
-    const int n = lungo ? std::min(70000, limiti[dado_(3)] - 2 + dado_(5)) : dado_.p(0.7) ? 1 + dado_(20) : 1 + dado_(1000);
+    const int n = lungo          ? std::min(70000, limiti[dado_(3)] - 2 + dado_(5))
+                  : dado_.p(0.7) ? 1 + dado_(20)
+                                 : 1 + dado_(1000);
     QApplication::clipboard()->setText(TestoCasuale(dado_, n));
     ++f_.incolla;
     f_.incollaLunghi += lungo;
@@ -868,7 +893,8 @@ void Scimmia::incolla() {
 void Scimmia::metodoDiInput() {
     QWidget* w = QApplication::focusWidget();
     const QString t = TestoCasuale(dado_, 1 + dado_(12));
-    descrivi(QStringLiteral("input method commits %1 characters to %2").arg(t.size()).arg(w ? w->objectName() : QString()));
+    descrivi(
+        QStringLiteral("input method commits %1 characters to %2").arg(t.size()).arg(w ? w->objectName() : QString()));
     if (!w || !w->testAttribute(Qt::WA_InputMethodEnabled)) return;
     QInputMethodEvent e;
     e.setCommitString(t);
@@ -941,7 +967,8 @@ bool Scimmia::diligente() {
             }
             const QChar c = dado_.tra(segni);
             descrivi(QStringLiteral("type U+%1 in the sheet").arg(c.unicode(), 4, 16, QLatin1Char('0')));
-            premi(c.isLetterOrNumber() && c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown, QString(c));
+            premi(c.isLetterOrNumber() && c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown,
+                  QString(c));
             return true;
         }
         if (r < 58) {
@@ -949,9 +976,9 @@ bool Scimmia::diligente() {
             incolla();
             return true;
         }
-        static const char* const opzioni[] = {"OptionColonne(1)", "OptionColonne(2)", "OptionColonne(3)", "OptionColonne(4)",
-                                              "Option1(0)", "Option1(1)", "OptionCarattere(0)", "OptionCarattere(1)",
-                                              "OptionCarattere(2)"};
+        static const char* const opzioni[] = {"OptionColonne(1)",   "OptionColonne(2)",   "OptionColonne(3)",
+                                              "OptionColonne(4)",   "Option1(0)",         "Option1(1)",
+                                              "OptionCarattere(0)", "OptionCarattere(1)", "OptionCarattere(2)"};
         if (r < 72) return clicSu(s->findChild<QWidget*>(QLatin1String(opzioni[dado_(9)])));
         if (r < 92) return clicSu(s->findChild<QWidget*>(QStringLiteral("Command1")));
         if (r < 97) return clicSu(s->findChild<QWidget*>(QStringLiteral("btnCD")));
@@ -964,7 +991,8 @@ bool Scimmia::diligente() {
         premi(Qt::Key_Escape, QStringLiteral("\x1b"), Qt::NoModifier, p->windowHandle());
         return true;
     }
-    if (auto* cornice = s->findChild<QWidget*>(QStringLiteral("CorniceNumeroMassimo")); cornice && cornice->isVisible()) {
+    if (auto* cornice = s->findChild<QWidget*>(QStringLiteral("CorniceNumeroMassimo"));
+        cornice && cornice->isVisible()) {
         return clicSu(cornice->findChild<QWidget*>(QStringLiteral("OpzioneNumeroMassimo(%1)").arg(dado_(9))));
     }
     auto* avanti = s->findChild<QWidget*>(QStringLiteral("BottoneAvanti"));
@@ -1101,7 +1129,8 @@ void Scimmia::sblocca() {
     ++giriAnnidati_;
     if (QWidget* m = QApplication::activeModalWidget()) {
         if (guasto_.isEmpty())
-            guasto_ = QStringLiteral("a window of the toolkit opened: %1 '%2'").arg(m->metaObject()->className(), m->windowTitle());
+            guasto_ = QStringLiteral("a window of the toolkit opened: %1 '%2'")
+                          .arg(m->metaObject()->className(), m->windowTitle());
         m->close();
         return;
     }
@@ -1232,7 +1261,10 @@ QString Scimmia::controllaDisegno(Scheda& s) {
         ++f_.disegniControllati;
         const int disegnate = PerleDisegnate(v);
         if (disegnate != c)
-            return QStringLiteral("%1: rod %2 holds %3 beads but %4 are drawn").arg(s.nome, kPosti[i]).arg(c).arg(disegnate);
+            return QStringLiteral("%1: rod %2 holds %3 beads but %4 are drawn")
+                .arg(s.nome, kPosti[i])
+                .arg(c)
+                .arg(disegnate);
     }
     return {};
 }
@@ -1249,12 +1281,18 @@ QString Scimmia::controllaEsercizio(Scheda& s, bool inVista) {
         if (!v) continue;
         const Asta& a = v->asta();
         if (a.capacita() != capacita)
-            return QStringLiteral("%1: rod %2 takes %3 beads, not %4").arg(s.nome, kPosti[i]).arg(a.capacita()).arg(capacita);
+            return QStringLiteral("%1: rod %2 takes %3 beads, not %4")
+                .arg(s.nome, kPosti[i])
+                .arg(a.capacita())
+                .arg(capacita);
         int visibili = 0;
         for (int b = 0; b < Asta::kMassimo; ++b) visibili += a.visibile(b);
         if (a.conteggio() < 0 || a.conteggio() > capacita || visibili != a.conteggio())
             return QStringLiteral("%1: rod %2 counts %3 beads (capacity %4) and shows %5")
-                .arg(s.nome, kPosti[i]).arg(a.conteggio()).arg(capacita).arg(visibili);
+                .arg(s.nome, kPosti[i])
+                .arg(a.conteggio())
+                .arg(capacita)
+                .arg(visibili);
         if (&a != e->abaco().modello().asta(a.posto()))
             return QStringLiteral("%1: rod %2 draws beads the abacus does not hold").arg(s.nome, kPosti[i]);
     }
@@ -1264,7 +1302,8 @@ QString Scimmia::controllaEsercizio(Scheda& s, bool inVista) {
         if (t.constData() != s.casellaVista.constData() || t.size() != s.casellaVista.size()) {
             for (const QChar c : t)
                 if (Rifiutato(es.filtro, c))
-                    return QStringLiteral("%1: the answer box holds '%2', which its keys never let through").arg(s.nome, c);
+                    return QStringLiteral("%1: the answer box holds '%2', which its keys never let through")
+                        .arg(s.nome, c);
             s.casellaVista = t;
         }
     }
@@ -1277,10 +1316,13 @@ QString Scimmia::controllaEsercizio(Scheda& s, bool inVista) {
         const int letto = ContoLetto(t);
         if (letto < 0) return QStringLiteral("%1: the %2 label reads '%3'").arg(s.nome, quale, t);
         if (!inVista) continue;
-        if (conti[i] < 0 || conti[i] > 32767) return QStringLiteral("%1: %2 counts %3").arg(s.nome, quale).arg(conti[i]);
+        if (conti[i] < 0 || conti[i] > 32767)
+            return QStringLiteral("%1: %2 counts %3").arg(s.nome, quale).arg(conti[i]);
         // Also on a screen just brought back from behind the menu: it shows the counts as they are now.
         if (letto != conti[i])
-            return QStringLiteral("%1: the %2 label reads '%3' but the count is %4").arg(s.nome, quale, t).arg(conti[i]);
+            return QStringLiteral("%1: the %2 label reads '%3' but the count is %4")
+                .arg(s.nome, quale, t)
+                .arg(conti[i]);
     }
     return {};
 }
@@ -1364,15 +1406,20 @@ QString Scimmia::controlla(const Prima& p) {
     const int attese = std::min(giuste, Sessione::kCapacitaRegistro - p.registro);
     if (ne != 0 && ne != p.registro + attese)
         return QStringLiteral("%1: the log went from %2 to %3 entries on an event that counted %4 right answers")
-            .arg(p.nome).arg(p.registro).arg(ne).arg(giuste);
+            .arg(p.nome)
+            .arg(p.registro)
+            .arg(ne)
+            .arg(giuste);
     for (int i = p.registro + 1; i <= ne; ++i)
-        if (st.EserciziEseguiti[std::size_t(i)].isEmpty()) return QStringLiteral("%1: a right answer logged an empty entry").arg(nome);
+        if (st.EserciziEseguiti[std::size_t(i)].isEmpty())
+            return QStringLiteral("%1: a right answer logged an empty entry").arg(nome);
     const bool giusta = giuste > 0;
     if (maratona_ && giusta && p.registro == Sessione::kCapacitaRegistro && ++giusteOltreIlPieno_ >= 3) {
         maratona_ = false;
         maratonaFatta_ = true;
     }
-    if (nome == QLatin1String("FormMenu") && ne != 0) return QStringLiteral("the menu is on view with %1 entries in the log").arg(ne);
+    if (nome == QLatin1String("FormMenu") && ne != 0)
+        return QStringLiteral("the menu is on view with %1 entries in the log").arg(ne);
     if (nome == QLatin1String("formStampa") && p.nome == nome && ne != p.registro)
         return QStringLiteral("the log changed while the sheet was open");
 
@@ -1405,12 +1452,15 @@ QString Scimmia::controllaSalvataggi() {
         if (c.tipo != QLatin1String("salva")) continue;
         salvato = true;
         const Percorso& p = *percorsoDato_;
-        const auto dopo = [&](const char* tipo) { return i + 1 < chiamate.size() && chiamate[i + 1].tipo == QLatin1String(tipo); };
+        const auto dopo = [&](const char* tipo) {
+            return i + 1 < chiamate.size() && chiamate[i + 1].tipo == QLatin1String(tipo);
+        };
         // What this save asked and said, up to the next one (a double click saves twice).
         qsizetype fine = i + 1;
         while (fine < chiamate.size() && chiamate[fine].tipo != QLatin1String("salva")) ++fine;
         const bool avviso = std::any_of(chiamate.begin() + i + 1, chiamate.begin() + fine, [](const auto& x) {
-            return x.tipo == QLatin1String("avvisa") && x.testo == QLatin1String("Errore nel salvataggio. Per favore riprova.");
+            return x.tipo == QLatin1String("avvisa") &&
+                   x.testo == QLatin1String("Errore nel salvataggio. Per favore riprova.");
         });
         Schermo* foglio = a_->schermi().attivo();
         auto* box = foglio ? foglio->findChild<QPlainTextEdit*>(QStringLiteral("txtCD")) : nullptr;
@@ -1424,20 +1474,27 @@ QString Scimmia::controllaSalvataggi() {
             case Via::File: {
                 const bool esiste = file_.contains(p.percorso);
                 if (esiste != dopo("stop"))
-                    return QStringLiteral("saving to %1 file %2 the overwrite question").arg(esiste ? "an existing" : "a new", esiste ? "did not ask" : "asked");
+                    return QStringLiteral("saving to %1 file %2 the overwrite question")
+                        .arg(esiste ? "an existing" : "a new", esiste ? "did not ask" : "asked");
                 const bool scrive = !esiste || prossima();
                 riesce = scrive && (!discoPieno_ || attesi.size() <= qsizetype(kDiscoPieno));
                 if (riesce) file_.insert(p.percorso, attesi);
                 if (avviso != (scrive && !riesce))
-                    return QStringLiteral("a save that %1 %2 the error").arg(riesce ? "worked" : scrive ? "failed" : "was declined", avviso ? "reported" : "did not report");
+                    return QStringLiteral("a save that %1 %2 the error")
+                        .arg(riesce   ? "worked"
+                             : scrive ? "failed"
+                                      : "was declined",
+                             avviso ? "reported" : "did not report");
                 break;
             }
             default:
                 if (!avviso) return QStringLiteral("saving to a path that cannot be a file reported no error");
                 break;
         }
-        if (riesce) ++f_.salvate;
-        else if (p.via != Via::Annulla) ++f_.salvataggiFalliti;
+        if (riesce)
+            ++f_.salvate;
+        else if (p.via != Via::Annulla)
+            ++f_.salvataggiFalliti;
     }
     if (!salvato) return {};
     // Every file as the model has it, and nothing else in the folder.
@@ -1446,9 +1503,13 @@ QString Scimmia::controllaSalvataggi() {
         const QByteArray b = LeggiFile(it.key());
         if (b == kIlleggibile) return QStringLiteral("%1 is gone").arg(it.key());
         if (b != it.value()) {
-            const qsizetype d = std::mismatch(b.begin(), b.end(), it.value().begin(), it.value().end()).first - b.begin();
+            const qsizetype d =
+                std::mismatch(b.begin(), b.end(), it.value().begin(), it.value().end()).first - b.begin();
             return QStringLiteral("%1 holds %2 bytes, %3 expected; they differ from byte %4 (0x%5 for 0x%6)")
-                .arg(QFileInfo(it.key()).fileName()).arg(b.size()).arg(it.value().size()).arg(d)
+                .arg(QFileInfo(it.key()).fileName())
+                .arg(b.size())
+                .arg(it.value().size())
+                .arg(d)
                 .arg(d < b.size() ? quint8(b.at(d)) : 0, 2, 16, QLatin1Char('0'))
                 .arg(d < it.value().size() ? quint8(it.value().at(d)) : 0, 2, 16, QLatin1Char('0'));
         }
@@ -1458,8 +1519,10 @@ QString Scimmia::controllaSalvataggi() {
     QStringList trovati = QDir(cartella_.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot);
     attesi.sort();
     trovati.sort();
-    if (trovati != attesi) return QStringLiteral("the folder holds %1, expected %2").arg(trovati.join(u','), attesi.join(u','));
-    if (!QDir(cartella_.path() + QStringLiteral("/cartella")).isEmpty()) return QStringLiteral("a file was written into a folder");
+    if (trovati != attesi)
+        return QStringLiteral("the folder holds %1, expected %2").arg(trovati.join(u','), attesi.join(u','));
+    if (!QDir(cartella_.path() + QStringLiteral("/cartella")).isEmpty())
+        return QStringLiteral("a file was written into a folder");
     return {};
 }
 
@@ -1476,7 +1539,10 @@ QString Scimmia::dialoghiDescritti() const {
         } else if (c.tipo == QLatin1String("salva")) {
             const Percorso& p = *percorsoDato_;
             l << QStringLiteral("Save-As gives %1%2")
-                     .arg(p.via == Via::Annulla ? QStringLiteral("cancel") : QLatin1Char('\'') + QDir(cartella_.path()).relativeFilePath(p.percorso) + QLatin1Char('\''),
+                     .arg(p.via == Via::Annulla
+                              ? QStringLiteral("cancel")
+                              : QLatin1Char('\'') + QDir(cartella_.path()).relativeFilePath(p.percorso) +
+                                    QLatin1Char('\''),
                           discoPieno_ && p.via != Via::Annulla ? " on a full disk" : "");
         } else {
             l << QStringLiteral("%1 '%2'").arg(c.tipo, testo);
@@ -1487,7 +1553,8 @@ QString Scimmia::dialoghiDescritti() const {
 
 void Scimmia::fallisci(const QString& perche) {
     fallito_ = true;
-    std::printf("monkey: FAILED at event %d, seed %llu: %s\n", n_, static_cast<unsigned long long>(seme_), qPrintable(perche));
+    std::printf("monkey: FAILED at event %d, seed %llu: %s\n", n_, static_cast<unsigned long long>(seme_),
+                qPrintable(perche));
     std::printf("monkey: the last %zu events:\n", ultimi_.size());
     for (const QString& u : ultimi_) std::printf("  %s\n", qPrintable(u));
     std::printf("monkey: replay with ABACO_MONKEY_SEED=%llu (ABACO_MONKEY_EVENTI=%d stops right there)\n",
@@ -1597,21 +1664,26 @@ void TestMonkey::centomilaEventi() {
     QVERIFY2(riuscita, "a rule broke: see the monkey's report above");
 
     const Figure& f = scimmia.figure();
-    std::printf("monkey: %.1f s, %.0f events/s; %lld programs, %lld screens shown, %lld right and %lld wrong answers, the log up to %d "
-                "entries, %lld diligent steps\n",
-                secondi, eventi / secondi, f.programmi, f.cambi, f.giuste, f.sbagliate, f.registroMassimo, f.passiDiligenti);
-    std::printf("monkey: %lld saves failed as they should, %lld prints, %lld pastes (%lld long), %lld events inside a "
-                "loop of the toolkit, %lld rods checked on their picture\n",
-                f.salvataggiFalliti, f.stampe, f.incolla, f.incollaLunghi, f.annidati, f.disegniControllati);
+    std::printf(
+        "monkey: %.1f s, %.0f events/s; %lld programs, %lld screens shown, %lld right and %lld wrong answers, the log "
+        "up to %d "
+        "entries, %lld diligent steps\n",
+        secondi, eventi / secondi, f.programmi, f.cambi, f.giuste, f.sbagliate, f.registroMassimo, f.passiDiligenti);
+    std::printf(
+        "monkey: %lld saves failed as they should, %lld prints, %lld pastes (%lld long), %lld events inside a "
+        "loop of the toolkit, %lld rods checked on their picture\n",
+        f.salvataggiFalliti, f.stampe, f.incolla, f.incollaLunghi, f.annidati, f.disegniControllati);
     std::printf("monkey: %lld close requests, %lld answered\n", f.chiusure, f.chiusureChieste);
     std::printf("monkey: aimed at a rod and checked: %lld taps, %lld keys, %lld accessibility steps\n", f.tocchi,
                 f.tastiSulleAste, f.passiAccessibili);
     const QStringList mancanti = scimmia.nonVisitati();
     std::printf("monkey: %d events, %d screens visited, %lld sheets saved, slowest event %.1f ms, seed %llu\n", eventi,
-                QuantiSchermi() - int(mancanti.size()), f.salvate, f.lento / 1e6, static_cast<unsigned long long>(seme));
+                QuantiSchermi() - int(mancanti.size()), f.salvate, f.lento / 1e6,
+                static_cast<unsigned long long>(seme));
     std::fflush(stdout);
     // A shorter run than the default may miss a screen; a full one must not.
-    if (eventi >= 100000) QVERIFY2(mancanti.isEmpty(), qPrintable(QStringLiteral("never visited: ") + mancanti.join(u' ')));
+    if (eventi >= 100000)
+        QVERIFY2(mancanti.isEmpty(), qPrintable(QStringLiteral("never visited: ") + mancanti.join(u' ')));
 }
 
 QTEST_MAIN(TestMonkey)

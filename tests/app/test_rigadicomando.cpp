@@ -48,8 +48,8 @@ void TestRigaDiComando::leggi_data() {
     QTest::newRow("Qt's options beside --finestra")
         << QStringList{"--finestra", "-qwindowtitle", "Abaco"} << N(Azione::Finestra) << "";
     QTest::newRow("help wins over the window") << QStringList{"--finestra", "--help"} << N(Azione::Aiuto) << "";
-    QTest::newRow("unknown long option")
-        << QStringList{"--finestra", "--schermo"} << N(Azione::Errore) << "opzione sconosciuta: --schermo";
+    QTest::newRow("unknown long option") << QStringList{"--finestra", "--schermo"} << N(Azione::Errore)
+                                         << "opzione sconosciuta: --schermo";
     QTest::newRow("unknown short option") << QStringList{"-x"} << N(Azione::Errore) << "opzione sconosciuta: -x";
     QTest::newRow("unknown option beside --help")
         << QStringList{"--help", "--aiuto"} << N(Azione::Errore) << "opzione sconosciuta: --aiuto";
@@ -84,12 +84,13 @@ void TestRigaDiComando::esegui_data() {
         << QStringLiteral("abaco: opzione sconosciuta: --schermo\n") + kUso +
                QStringLiteral("Le opzioni sono spiegate da: abaco --help\n");
     // Wholly in Italian, Qt's own reason included.
-    const QString avvia = QStringLiteral("Avviare Abaco dal desktop, oppure impostare DISPLAY (X11) o WAYLAND_DISPLAY (Wayland)\n"
-                                         "su uno schermo grafico raggiungibile.\n");
+    const QString avvia = QStringLiteral(
+        "Avviare Abaco dal desktop, oppure impostare DISPLAY (X11) o WAYLAND_DISPLAY (Wayland)\n"
+        "su uno schermo grafico raggiungibile.\n");
     QTest::newRow("no display")
         << QStringList{} << "" << 1 << ""
-        << "abaco: nessuno schermo grafico disponibile (DISPLAY non impostata, WAYLAND_DISPLAY non impostata).\n" + avvia +
-               "Dettagli: impossibile collegarsi al display.\n";
+        << "abaco: nessuno schermo grafico disponibile (DISPLAY non impostata, WAYLAND_DISPLAY non impostata).\n" +
+               avvia + "Dettagli: impossibile collegarsi al display.\n";
     QTest::newRow("a display that does not answer")
         << QStringList{"--finestra"} << ":987" << 1 << ""
         << "abaco: nessuno schermo grafico disponibile (DISPLAY=:987, WAYLAND_DISPLAY non impostata).\n" + avvia +
@@ -114,24 +115,28 @@ void TestRigaDiComando::esegui() {
     const QString err = QString::fromUtf8(abaco.readAllStandardError());
     QCOMPARE(abaco.exitStatus(), QProcess::NormalExit);
     QCOMPARE(abaco.exitCode(), stato);
-    if (uscita.isEmpty()) QCOMPARE(out, QString());
-    else QVERIFY2(out.startsWith(uscita), qPrintable(out));
+    if (uscita.isEmpty())
+        QCOMPARE(out, QString());
+    else
+        QVERIFY2(out.startsWith(uscita), qPrintable(out));
     QCOMPARE(err, errori);
 }
 
 void TestRigaDiComando::motivoInItaliano_data() {
     QTest::addColumn<QString>("qt");
     QTest::addColumn<QString>("italiano");
-    QTest::newRow("x11") << "could not connect to display :1" << "impossibile collegarsi al display :1";
-    QTest::newRow("x11, no name") << "could not connect to display " << "impossibile collegarsi al display";
+    QTest::newRow("x11") << "could not connect to display :1"
+                         << "impossibile collegarsi al display :1";
+    QTest::newRow("x11, no name") << "could not connect to display "
+                                  << "impossibile collegarsi al display";
     QTest::newRow("wayland") << "Failed to create wl_display (No such file or directory)"
                              << "impossibile collegarsi al display Wayland";
     QTest::newRow("plugin missing") << R"(Could not find the Qt platform plugin "wayland" in "")"
                                     << "il modulo di piattaforma Qt \"wayland\" non c'è";
-    QTest::newRow("plugin broken")
-        << R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)"
-        << "il modulo di piattaforma Qt \"xcb\" c'è ma non si carica";
-    QTest::newRow("anything else is left out") << "qt.qpa.xcb: some other trouble" << "";
+    QTest::newRow("plugin broken") << R"(Could not load the Qt platform plugin "xcb" in "" even though it was found.)"
+                                   << "il modulo di piattaforma Qt \"xcb\" c'è ma non si carica";
+    QTest::newRow("anything else is left out") << "qt.qpa.xcb: some other trouble"
+                                               << "";
 }
 
 void TestRigaDiComando::motivoInItaliano() {

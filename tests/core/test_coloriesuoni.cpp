@@ -24,7 +24,12 @@ struct Scena {
     DialoghiScriptati dialoghi;
     SuoniScriptati suoni;
     StampanteScriptata stampante;
-    Piattaforma piattaforma{casuale, orologio, dialoghi, suoni, stampante, QStringLiteral("/programma"),
+    Piattaforma piattaforma{casuale,
+                            orologio,
+                            dialoghi,
+                            suoni,
+                            stampante,
+                            QStringLiteral("/programma"),
                             QStringLiteral("/programma/suoni")};
 };
 
@@ -176,7 +181,8 @@ void TestColoriESuoni::suoniQtSenzaCartellaDannoIlBip() {
     const QString cartella = QStringLiteral("/cartella-che-non-esiste-abaco");
     SuoniQt suoni(cartella + QStringLiteral("/suoni"), [&bip] { ++bip; });
     Scena s;
-    Piattaforma piattaforma{s.casuale, s.orologio, s.dialoghi, suoni, s.stampante, cartella, cartella + QStringLiteral("/suoni")};
+    Piattaforma piattaforma{
+        s.casuale, s.orologio, s.dialoghi, suoni, s.stampante, cartella, cartella + QStringLiteral("/suoni")};
     s.casuale.script({0.5});
     SuonoGiusto(piattaforma);
     QCOMPARE(bip, 1);
@@ -190,16 +196,13 @@ void TestColoriESuoni::suoniQtSenzaCartellaDannoIlBip() {
 void TestColoriESuoni::cartellaSuoni_data() {
     QTest::addColumn<QStringList>("cartelle");  // made under a temporary root
     QTest::addColumn<QString>("attesa");
-    QTest::newRow("build tree: beside the program")
-        << QStringList{"bin/suoni"} << "bin/suoni";
-    QTest::newRow("installed: the data folder")
-        << QStringList{"bin", "share/abaco/suoni"} << "share/abaco/suoni";
+    QTest::newRow("build tree: beside the program") << QStringList{"bin/suoni"} << "bin/suoni";
+    QTest::newRow("installed: the data folder") << QStringList{"bin", "share/abaco/suoni"} << "share/abaco/suoni";
     QTest::newRow("a copy beside the program wins over the installed one")
         << QStringList{"bin/suoni", "share/abaco/suoni"} << "bin/suoni";
     QTest::newRow("a file named suoni is no folder")
         << QStringList{"bin", "share/abaco/suoni", "bin/suoni=file"} << "share/abaco/suoni";
-    QTest::newRow("none: beside the program, and every clip beeps")
-        << QStringList{"bin", "share/abaco"} << "bin/suoni";
+    QTest::newRow("none: beside the program, and every clip beeps") << QStringList{"bin", "share/abaco"} << "bin/suoni";
 }
 
 void TestColoriESuoni::cartellaSuoni() {
@@ -216,7 +219,8 @@ void TestColoriESuoni::cartellaSuoni() {
             QVERIFY(r.mkpath(c));
         }
     }
-    QCOMPARE(CartellaSuoni(r.filePath(QStringLiteral("bin")), QStringLiteral("../share/abaco/suoni")), r.filePath(attesa));
+    QCOMPARE(CartellaSuoni(r.filePath(QStringLiteral("bin")), QStringLiteral("../share/abaco/suoni")),
+             r.filePath(attesa));
 }
 
 QTEST_MAIN(TestColoriESuoni)

@@ -29,12 +29,14 @@ QByteArray Formato(quint16 codifica, quint16 canali, quint32 frequenza, quint16 
 // The extensible header, whose subformat names the encoding.
 QByteArray FormatoEsteso(quint16 codifica, quint16 canali, quint32 frequenza, quint16 bit) {
     const quint16 b = quint16(canali * bit / 8);
-    return Blocco("fmt ", U16(0xFFFE) + U16(canali) + U32(frequenza) + U32(frequenza * b) + U16(b) + U16(bit) + U16(22) +
-                              U16(bit) + U32(3) + U16(codifica) +
+    return Blocco("fmt ", U16(0xFFFE) + U16(canali) + U32(frequenza) + U32(frequenza * b) + U16(b) + U16(bit) +
+                              U16(22) + U16(bit) + U32(3) + U16(codifica) +
                               QByteArray::fromHex("000000001000800000aa00389b71"));
 }
 
-QByteArray Riff(const QByteArray& blocchi) { return "RIFF" + U32(static_cast<quint32>(4 + blocchi.size())) + "WAVE" + blocchi; }
+QByteArray Riff(const QByteArray& blocchi) {
+    return "RIFF" + U32(static_cast<quint32>(4 + blocchi.size())) + "WAVE" + blocchi;
+}
 
 }  // namespace
 
@@ -54,14 +56,14 @@ void TestWav::clip_data() {
     QTest::addColumn<int>("frequenza");
     QTest::addColumn<QByteArray>("dati");
     const QByteArray sei = QByteArray::fromHex("0102030405060708090a0b0c");
-    QTest::newRow("16-bit mono") << Riff(Formato(1, 1, 44100, 16) + Blocco("data", sei)) << ClipAudio::Campione::S16 << 1
-                                 << 44100 << sei;
+    QTest::newRow("16-bit mono") << Riff(Formato(1, 1, 44100, 16) + Blocco("data", sei)) << ClipAudio::Campione::S16
+                                 << 1 << 44100 << sei;
     QTest::newRow("8-bit stereo") << Riff(Formato(1, 2, 22050, 8) + Blocco("data", sei)) << ClipAudio::Campione::U8 << 2
                                   << 22050 << sei;
-    QTest::newRow("24-bit stereo") << Riff(Formato(1, 2, 48000, 24) + Blocco("data", sei)) << ClipAudio::Campione::S24 << 2
-                                   << 48000 << sei;
-    QTest::newRow("32-bit float") << Riff(Formato(3, 1, 48000, 32) + Blocco("data", sei)) << ClipAudio::Campione::F32 << 1
-                                  << 48000 << sei;
+    QTest::newRow("24-bit stereo") << Riff(Formato(1, 2, 48000, 24) + Blocco("data", sei)) << ClipAudio::Campione::S24
+                                   << 2 << 48000 << sei;
+    QTest::newRow("32-bit float") << Riff(Formato(3, 1, 48000, 32) + Blocco("data", sei)) << ClipAudio::Campione::F32
+                                  << 1 << 48000 << sei;
     QTest::newRow("extensible 16-bit") << Riff(FormatoEsteso(1, 2, 44100, 16) + Blocco("data", sei))
                                        << ClipAudio::Campione::S16 << 2 << 44100 << sei;
     QTest::newRow("other chunks around, one of odd length")
@@ -104,7 +106,8 @@ void TestWav::nonClip_data() {
     QTest::newRow("no channels") << Riff(Formato(1, 0, 44100, 16, 2) + Blocco("data", quattro));
     QTest::newRow("nine channels") << Riff(Formato(1, 9, 44100, 16) + Blocco("data", QByteArray(18, '\0')));
     QTest::newRow("rate zero") << Riff(Formato(1, 1, 0, 16) + Blocco("data", quattro));
-    QTest::newRow("a chunk longer than the file") << Riff(Formato(1, 1, 44100, 16) + "data" + U32(0xFFFFFFF0) + quattro);
+    QTest::newRow("a chunk longer than the file")
+        << Riff(Formato(1, 1, 44100, 16) + "data" + U32(0xFFFFFFF0) + quattro);
 }
 
 void TestWav::nonClip() {

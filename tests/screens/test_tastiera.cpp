@@ -4,8 +4,8 @@
 // focus goes after a right answer, Enter on command buttons, the maximum frame, the menu bar, and
 // the counts of a screen brought back from behind the menu.
 
-#include "prova.h"
 #include "exercises/guida_operazioni.h"
+#include "prova.h"
 
 #include "core/numbers/parole.h"
 #include "ui/fuoco.h"
@@ -46,7 +46,8 @@ void Forma(QWidget* s, int n) {
     const char* bottoni[] = {"Bot_k", "Bot_h", "Bot_da", "Bot_u"};
     const int cifre[] = {n / 1000, n / 100 % 10, n / 10 % 10, n % 10};
     for (int i = 0; i < 4; ++i)
-        if (s->findChild<QWidget*>(QString::fromLatin1(bottoni[i]))) Premi(s, QString::fromLatin1(bottoni[i]), cifre[i]);
+        if (s->findChild<QWidget*>(QString::fromLatin1(bottoni[i])))
+            Premi(s, QString::fromLatin1(bottoni[i]), cifre[i]);
 }
 
 // Opens the screen and answers its exercise right, as a child would: beads with the mouse and
@@ -80,8 +81,12 @@ SchermoEsercizio* ApriERispondi(Ambiente& a, const char* bottone, Tipo tipo) {
         case Tipo::Sottrazione: {
             // 385 - 262 = 123, no exchange needed: "+" for the minuend, "-" for the subtrahend.
             SchermoAritmetico* s = ApriOperazione(a, bottone, Centinaia(385, 123));
-            for (const auto& [nome, volte] : {std::pair{"Bot_h", 3}, {"Bot_da", 8}, {"Bot_u", 5}, {"Command3", 2},
-                                              {"Command2", 6}, {"Command1", 2}})
+            for (const auto& [nome, volte] : {std::pair{"Bot_h", 3},
+                                              {"Bot_da", 8},
+                                              {"Bot_u", 5},
+                                              {"Command3", 2},
+                                              {"Command2", 6},
+                                              {"Command1", 2}})
                 for (int i = 0; i < volte; ++i) Bottone(s, QString::fromLatin1(nome))->click();
             Scrivi(a, QStringLiteral("123"));
             Tasto(a, Qt::Key_Return);
@@ -141,8 +146,8 @@ void TestTastiera::fuocoDopoGiusto_data() {
     QTest::addColumn<int>("tipo");
     QTest::addColumn<bool>("automatico");
     QTest::addColumn<int>("tasto");
-    QTest::addColumn<QString>("fuoco");   // after the right answer
-    QTest::addColumn<QString>("poi");     // after the key on it
+    QTest::addColumn<QString>("fuoco");  // after the right answer
+    QTest::addColumn<QString>("poi");    // after the key on it
     struct Riga {
         const char* nome;
         const char* bottone;
@@ -201,19 +206,31 @@ void TestTastiera::fuocoDopoGiusto() {
 void TestTastiera::invioComeClic_data() {
     QTest::addColumn<QString>("bottoneMenu");  // the exercise to open first (empty: none)
     QTest::addColumn<QString>("controllo");
-    QTest::addColumn<bool>("giusto");          // answer the exercise right first
-    QTest::newRow("start button") << "" << "BottoneAvvio" << false;
-    QTest::newRow("menu entry") << "-" << "Command16" << false;
-    QTest::newRow("menu Esci") << "-" << "Command1" << false;
-    QTest::newRow("Conferma") << "Command6" << "BottoneConferma" << false;
-    QTest::newRow("Ricomincia") << "Command6" << "Bot_ricomincia" << false;
-    QTest::newRow("avanti") << "Command6" << "BottoneAvanti" << true;
-    QTest::newRow("Cambio") << "Command20" << "BottoneCambio" << false;
-    QTest::newRow("- u") << "Command25" << "Command2" << false;
-    QTest::newRow("+ u, a rod button that acts on a click") << "Command25" << "Bot_u" << false;
-    QTest::newRow("sheet: print") << "Command6" << "btnCD" << false;
-    QTest::newRow("sheet: save") << "Command6" << "Command1" << false;
-    QTest::newRow("sheet: Esci") << "Command6" << "BottoneEsci" << false;
+    QTest::addColumn<bool>("giusto");  // answer the exercise right first
+    QTest::newRow("start button") << ""
+                                  << "BottoneAvvio" << false;
+    QTest::newRow("menu entry") << "-"
+                                << "Command16" << false;
+    QTest::newRow("menu Esci") << "-"
+                               << "Command1" << false;
+    QTest::newRow("Conferma") << "Command6"
+                              << "BottoneConferma" << false;
+    QTest::newRow("Ricomincia") << "Command6"
+                                << "Bot_ricomincia" << false;
+    QTest::newRow("avanti") << "Command6"
+                            << "BottoneAvanti" << true;
+    QTest::newRow("Cambio") << "Command20"
+                            << "BottoneCambio" << false;
+    QTest::newRow("- u") << "Command25"
+                         << "Command2" << false;
+    QTest::newRow("+ u, a rod button that acts on a click") << "Command25"
+                                                            << "Bot_u" << false;
+    QTest::newRow("sheet: print") << "Command6"
+                                  << "btnCD" << false;
+    QTest::newRow("sheet: save") << "Command6"
+                                 << "Command1" << false;
+    QTest::newRow("sheet: Esci") << "Command6"
+                                 << "BottoneEsci" << false;
 }
 
 void TestTastiera::invioComeClic() {
@@ -264,7 +281,7 @@ void TestTastiera::invioComeClic() {
 
 void TestTastiera::tastiSulleAste_data() {
     QTest::addColumn<QString>("bottoneMenu");
-    QTest::addColumn<QString>("prima");   // keys that set the rods up, from the leftmost rod button
+    QTest::addColumn<QString>("prima");  // keys that set the rods up, from the leftmost rod button
     QTest::addColumn<QString>("tasti");
     QTest::addColumn<QList<int>>("perle");  // each rod's beads after, left to right
     QTest::addColumn<QString>("fuoco");
@@ -286,7 +303,9 @@ void TestTastiera::tastiSulleAste_data() {
         riga("an empty rod gives nothing", "", "- vhold3 bksp", {0, 0}, "Bot_da");
     }
     // The double rod of the addition with exchange holds nineteen.
-    QTest::addRow("Form99c: a double rod fills to 19") << "Command20" << ">" << "+x20" << QList<int>{0, 19} << "Bot_u";
+    QTest::addRow("Form99c: a double rod fills to 19") << "Command20"
+                                                       << ">"
+                                                       << "+x20" << QList<int>{0, 19} << "Bot_u";
 }
 
 void TestTastiera::tastiSulleAste() {
@@ -316,11 +335,15 @@ void TestTastiera::tastiSulleAste() {
 void TestTastiera::ordineDiTab_data() {
     QTest::addColumn<QString>("bottoneMenu");
     QTest::addColumn<QString>("giro");  // the Tab chain from the focus a new exercise gives
-    QTest::newRow("Form4") << "Command14" << "Bot_u BottoneConferma Bot_ricomincia";
-    QTest::newRow("F9999a") << "Command13" << "Bot_k Bot_h Bot_da Bot_u BottoneConferma Bot_ricomincia";
-    QTest::newRow("Form99c") << "Command20" << "Bot_da Bot_u BottoneCambio Bot_ricomincia";
+    QTest::newRow("Form4") << "Command14"
+                           << "Bot_u BottoneConferma Bot_ricomincia";
+    QTest::newRow("F9999a") << "Command13"
+                            << "Bot_k Bot_h Bot_da Bot_u BottoneConferma Bot_ricomincia";
+    QTest::newRow("Form99c") << "Command20"
+                             << "Bot_da Bot_u BottoneCambio Bot_ricomincia";
     QTest::newRow("Form999d")
-        << "Command7" << "Bot_h Bot_da Bot_u BottoneCambio BottoneCambio2 Bot_ricomincia Command1 Command2 Command3";
+        << "Command7"
+        << "Bot_h Bot_da Bot_u BottoneCambio BottoneCambio2 Bot_ricomincia Command1 Command2 Command3";
 }
 
 void TestTastiera::ordineDiTab() {
@@ -351,48 +374,71 @@ void TestTastiera::ordineDiTab() {
 }
 
 void TestTastiera::diciottoDaiTasti_data() {
-    QTest::addColumn<int>("tab");            // presses of Tab on the menu to reach the exercise
+    QTest::addColumn<int>("tab");                 // presses of Tab on the menu to reach the exercise
     QTest::addColumn<QList<double>>("estratti");  // the exercise's draws, after its colour
-    QTest::addColumn<QString>("lavoro");     // where the focus is when it opens
-    QTest::addColumn<QString>("tasti");      // the keys that answer it
-    QTest::addColumn<QString>("voce");       // the log entry of the right answer
+    QTest::addColumn<QString>("lavoro");          // where the focus is when it opens
+    QTest::addColumn<QString>("tasti");           // the keys that answer it
+    QTest::addColumn<QString>("voce");            // the log entry of the right answer
     const auto tra = [](int k, int n) { return Tra(k, n); };
     // Build the number: an extra bead put on and taken back off, then "Conferma".
-    QTest::newRow("Form4 7") << 0 << QList<double>{tra(7, 10)} << "Bot_u" << "+x8 -x1 tab enter" << " 7";
-    QTest::newRow("Form5 TRE") << 1 << QList<double>{tra(2, 9)} << "Text1" << "=tre enter" << "TRE";
-    QTest::newRow("Form6 8") << 2 << QList<double>{tra(7, 9)} << "Text1" << "=8 enter" << " 8";
-    QTest::newRow("Form99a 47") << 3 << QList<double>{tra(46, 99)} << "Bot_da" << "^x4 > spacex8 bksp tab enter"
+    QTest::newRow("Form4 7") << 0 << QList<double>{tra(7, 10)} << "Bot_u"
+                             << "+x8 -x1 tab enter"
+                             << " 7";
+    QTest::newRow("Form5 TRE") << 1 << QList<double>{tra(2, 9)} << "Text1"
+                               << "=tre enter"
+                               << "TRE";
+    QTest::newRow("Form6 8") << 2 << QList<double>{tra(7, 9)} << "Text1"
+                             << "=8 enter"
+                             << " 8";
+    QTest::newRow("Form99a 47") << 3 << QList<double>{tra(46, 99)} << "Bot_da"
+                                << "^x4 > spacex8 bksp tab enter"
                                 << " 47";
-    QTest::newRow("Form99b1 VENTUNO") << 4 << QList<double>{tra(21, 99)} << "TestoNumero" << "=ventuno enter"
+    QTest::newRow("Form99b1 VENTUNO") << 4 << QList<double>{tra(21, 99)} << "TestoNumero"
+                                      << "=ventuno enter"
                                       << "VENTUNO";
-    QTest::newRow("Form99b 58") << 5 << QList<double>{tra(58, 99)} << "TestoNumero" << "=58 enter" << " 58";
+    QTest::newRow("Form99b 58") << 5 << QList<double>{tra(58, 99)} << "TestoNumero"
+                                << "=58 enter"
+                                << " 58";
     // The additions through every step: the first number, the second, the exchange, the result.
     QTest::newRow("Form99c1 23 + 24") << 6 << QList<double>{tra(4, 10), tra(7, 10), tra(2, 4), tra(3, 7)} << "Bot_da"
-                                      << "+x2 > +x3 < +x2 > +x4 =47 enter" << " 23 +  24 =  47";
-    QTest::newRow("Form99c 17 + 25") << 7 << Decine(42, 17) << "Bot_da" << "+ > +x7 < +x2 > +x5 tab enter =42 enter"
+                                      << "+x2 > +x3 < +x2 > +x4 =47 enter"
+                                      << " 23 +  24 =  47";
+    QTest::newRow("Form99c 17 + 25") << 7 << Decine(42, 17) << "Bot_da"
+                                     << "+ > +x7 < +x2 > +x5 tab enter =42 enter"
                                      << " 17 +  25 =  42";
     // The subtractions: the minuend put on, the subtrahend taken off, exchanging where short.
     QTest::newRow("Form99d1 47 - 24") << 8 << QList<double>{tra(4, 10), tra(7, 10), tra(2, 4), tra(3, 7)} << "Bot_da"
-                                      << "+x4 > +x7 < vx2 > bkspx2 delx2 =23 enter" << " 47 -  24 =  23";
-    QTest::newRow("Form99d 42 - 25") << 9 << Decine(42, 17) << "Bot_da" << "+x4 > +x2 tab enter -x2 > -x5 =17 enter"
+                                      << "+x4 > +x7 < vx2 > bkspx2 delx2 =23 enter"
+                                      << " 47 -  24 =  23";
+    QTest::newRow("Form99d 42 - 25") << 9 << Decine(42, 17) << "Bot_da"
+                                     << "+x4 > +x2 tab enter -x2 > -x5 =17 enter"
                                      << " 42 -  25 =  17";
-    QTest::newRow("Form999a 305") << 10 << QList<double>{tra(304, 999)} << "Bot_h" << "+x3 > > +x5 tab enter"
+    QTest::newRow("Form999a 305") << 10 << QList<double>{tra(304, 999)} << "Bot_h"
+                                  << "+x3 > > +x5 tab enter"
                                   << " 305";
     QTest::newRow("Form999b1 CENTOVENTITRE") << 11 << QList<double>{tra(123, 999)} << "TestoNumero"
-                                             << "=centoventitre enter" << "CENTOVENTITRE";
-    QTest::newRow("Form999b 640") << 12 << QList<double>{tra(640, 999)} << "TestoNumero" << "=640 enter" << " 640";
+                                             << "=centoventitre enter"
+                                             << "CENTOVENTITRE";
+    QTest::newRow("Form999b 640") << 12 << QList<double>{tra(640, 999)} << "TestoNumero"
+                                  << "=640 enter"
+                                  << " 640";
     // Both exchanges: the units, then the tens, which then shows the sum in digits.
     QTest::newRow("Form999c 358 + 267") << 13 << Centinaia(625, 358) << "Bot_h"
-                                        << "+x5 > +x11 > +x15 tab enter tabx3 enter =625 enter" << " 358 +  267 =  625";
+                                        << "+x5 > +x11 > +x15 tab enter tabx3 enter =625 enter"
+                                        << " 358 +  267 =  625";
     // A hundred broken into tens, then a ten into units, then 1 hundred, 2 tens, 8 units off.
     QTest::newRow("Form999d 305 - 128") << 14 << Centinaia(305, 177) << "Bot_h"
                                         << "+x3 > > +x5 tabx2 enter tabx3 enter -x1 > -x2 > -x8 =177 enter"
                                         << " 305 -  128 =  177";
-    QTest::newRow("F9999a 1005") << 15 << QList<double>{tra(1004, 9999)} << "Bot_k" << "+ > > > +x5 tab enter"
+    QTest::newRow("F9999a 1005") << 15 << QList<double>{tra(1004, 9999)} << "Bot_k"
+                                 << "+ > > > +x5 tab enter"
                                  << " 1005";
     QTest::newRow("F9999c DUEMILASETTANTATRE") << 16 << QList<double>{tra(2073, 9999)} << "Text1"
-                                               << "=duemilasettantatre enter" << "DUEMILASETTANTATRE";
-    QTest::newRow("F9999b 5730") << 17 << QList<double>{tra(5730, 9999)} << "TestoNumero" << "=5.730 enter" << " 5730";
+                                               << "=duemilasettantatre enter"
+                                               << "DUEMILASETTANTATRE";
+    QTest::newRow("F9999b 5730") << 17 << QList<double>{tra(5730, 9999)} << "TestoNumero"
+                                 << "=5.730 enter"
+                                 << " 5730";
 }
 
 void TestTastiera::diciottoDaiTasti() {
@@ -437,12 +483,24 @@ void TestTastiera::nuovoComeAvanti_data() {
     QTest::addColumn<QString>("bottoneMenu");
     QTest::addColumn<QString>("risposta");  // the answer control
     QTest::addColumn<QString>("come");      // the menu item, or the maximum option chosen
-    QTest::newRow("Form99a, a maximum") << "Command6" << "BottoneConferma" << "OpzioneNumeroMassimo(0)";
-    QTest::newRow("Form99a, in cifre") << "Command6" << "BottoneConferma" << "MenuCifre";
-    QTest::newRow("Form999a, in cifre") << "Command2" << "BottoneConferma" << "MenuCifre";
-    QTest::newRow("F9999a, a maximum") << "Command13" << "BottoneConferma" << "OpzioneNumeroMassimo(8)";
-    QTest::newRow("Form99b, a maximum") << "Command35" << "TestoNumero" << "OpzioneNumeroMassimo(3)";
-    QTest::newRow("F9999c, a maximum") << "Command12" << "Text1" << "OpzioneNumeroMassimo(1)";
+    QTest::newRow("Form99a, a maximum") << "Command6"
+                                        << "BottoneConferma"
+                                        << "OpzioneNumeroMassimo(0)";
+    QTest::newRow("Form99a, in cifre") << "Command6"
+                                       << "BottoneConferma"
+                                       << "MenuCifre";
+    QTest::newRow("Form999a, in cifre") << "Command2"
+                                        << "BottoneConferma"
+                                        << "MenuCifre";
+    QTest::newRow("F9999a, a maximum") << "Command13"
+                                       << "BottoneConferma"
+                                       << "OpzioneNumeroMassimo(8)";
+    QTest::newRow("Form99b, a maximum") << "Command35"
+                                        << "TestoNumero"
+                                        << "OpzioneNumeroMassimo(3)";
+    QTest::newRow("F9999c, a maximum") << "Command12"
+                                       << "Text1"
+                                       << "OpzioneNumeroMassimo(1)";
 }
 
 void TestTastiera::nuovoComeAvanti() {
@@ -453,7 +511,7 @@ void TestTastiera::nuovoComeAvanti() {
     QFETCH(QString, come);
     auto* s = ApriERispondi(*a, qPrintable(bottoneMenu),
                             risposta == QLatin1String("BottoneConferma") ? Tipo::Costruisci
-                            : bottoneMenu == QLatin1String("Command12") ? Tipo::Parole
+                            : bottoneMenu == QLatin1String("Command12")  ? Tipo::Parole
                                                                          : Tipo::Cifre);
     QCOMPARE(s->esatti(), 1);
     auto* controllo = Trova(s, risposta);
@@ -479,7 +537,8 @@ void TestTastiera::nuovoComeAvanti() {
         QTest::mouseClick(Bottone(s, risposta), Qt::LeftButton);
     } else {
         const int n = a->sessione().NumeroCorrente;
-        Digita(controllo, bottoneMenu == QLatin1String("Command12") ? NumeroInLettere(Intero(n)).toLower() : QString::number(n));
+        Digita(controllo,
+               bottoneMenu == QLatin1String("Command12") ? NumeroInLettere(Intero(n)).toLower() : QString::number(n));
         Tasto(*a, Qt::Key_Return);
     }
     QCOMPARE(s->esatti(), 2);
@@ -559,16 +618,22 @@ void TestTastiera::alMenuSulloSchermoLasciato() {
 
 void TestTastiera::barraRidaIlFuoco_data() {
     QTest::addColumn<QString>("bottoneMenu");
-    QTest::addColumn<QString>("tasti");    // from the screen's own focus, on the units rod
-    QTest::addColumn<bool>("finestra");    // a window of its own opens over the screen meanwhile
-    QTest::addColumn<QString>("fuoco");    // where the keys are after
-    QTest::newRow("Alt, then Esc") << "Command20" << "alt esc" << false << "Bot_u";
-    QTest::newRow("Alt twice") << "Command20" << "alt alt" << false << "Bot_u";
-    QTest::newRow("Alt, Enter on Azzera conteggio") << "Command20" << "alt enter" << false << "Bot_u";
-    QTest::newRow("Alt, Enter on Informazioni") << "Command20" << "alt > > enter" << true << "Bot_u";
-    QTest::newRow("Alt, Enter on Esci, answered No") << "Command20" << "alt < enter" << true << "Bot_u";
+    QTest::addColumn<QString>("tasti");  // from the screen's own focus, on the units rod
+    QTest::addColumn<bool>("finestra");  // a window of its own opens over the screen meanwhile
+    QTest::addColumn<QString>("fuoco");  // where the keys are after
+    QTest::newRow("Alt, then Esc") << "Command20"
+                                   << "alt esc" << false << "Bot_u";
+    QTest::newRow("Alt twice") << "Command20"
+                               << "alt alt" << false << "Bot_u";
+    QTest::newRow("Alt, Enter on Azzera conteggio") << "Command20"
+                                                    << "alt enter" << false << "Bot_u";
+    QTest::newRow("Alt, Enter on Informazioni") << "Command20"
+                                                << "alt > > enter" << true << "Bot_u";
+    QTest::newRow("Alt, Enter on Esci, answered No") << "Command20"
+                                                     << "alt < enter" << true << "Bot_u";
     // A new exercise from the menu starts where any new exercise does.
-    QTest::newRow("Alt, Numeri, in cifre") << "Command6" << "alt > enter v enter" << false << "Bot_da";
+    QTest::newRow("Alt, Numeri, in cifre") << "Command6"
+                                           << "alt > enter v enter" << false << "Bot_da";
 }
 
 void TestTastiera::barraRidaIlFuoco() {

@@ -4,8 +4,8 @@
 // own way of taking one off, tools step a rod by one; a rod that only shows a number takes none
 // of these. The bead screens are done by touch alone, from the start screen to the logged answer.
 
-#include "prova.h"
 #include "exercises/guida_operazioni.h"
+#include "prova.h"
 
 #include <QAccessible>
 #include <QAccessibleActionInterface>
@@ -115,28 +115,36 @@ void TestTocco::dieciColTocco_data() {
     QTest::addColumn<QString>("voce");  // the log entry of the right answer
     const auto tra = [](int k, int n) { return Tra(k, n); };
     // Every screen has one bead too many put on and taken back off by a tap on a bead.
-    QTest::newRow("Form4 7") << "Command14" << QList<double>{tra(7, 10)} << "Bot_u*8 pal_u BottoneConferma" << " 7";
-    QTest::newRow("Form99a 47") << "Command6" << QList<double>{tra(46, 99)}
-                                << "Bot_da*4 Bot_u*8 pal_u BottoneConferma" << " 47";
+    QTest::newRow("Form4 7") << "Command14" << QList<double>{tra(7, 10)} << "Bot_u*8 pal_u BottoneConferma"
+                             << " 7";
+    QTest::newRow("Form99a 47") << "Command6" << QList<double>{tra(46, 99)} << "Bot_da*4 Bot_u*8 pal_u BottoneConferma"
+                                << " 47";
     QTest::newRow("Form999a 305") << "Command2" << QList<double>{tra(304, 999)}
-                                  << "Bot_h*3 Bot_da pal_da Bot_u*5 BottoneConferma" << " 305";
+                                  << "Bot_h*3 Bot_da pal_da Bot_u*5 BottoneConferma"
+                                  << " 305";
     QTest::newRow("F9999a 1005") << "Command13" << QList<double>{tra(1004, 9999)}
-                                 << "Bot_k*2 pal_k Bot_u*5 BottoneConferma" << " 1005";
+                                 << "Bot_k*2 pal_k Bot_u*5 BottoneConferma"
+                                 << " 1005";
     QTest::newRow("Form99c1 23 + 24") << "Command8" << QList<double>{tra(4, 10), tra(7, 10), tra(2, 4), tra(3, 7)}
-                                      << "Bot_da*3 pal_da Bot_u*3 Bot_da*2 Bot_u*4 =47" << " 23 +  24 =  47";
+                                      << "Bot_da*3 pal_da Bot_u*3 Bot_da*2 Bot_u*4 =47"
+                                      << " 23 +  24 =  47";
     QTest::newRow("Form99c 17 + 25") << "Command20" << Decine(42, 17)
-                                     << "Bot_da Bot_u*8 pal_u Bot_da*2 Bot_u*5 BottoneCambio =42" << " 17 +  25 =  42";
+                                     << "Bot_da Bot_u*8 pal_u Bot_da*2 Bot_u*5 BottoneCambio =42"
+                                     << " 17 +  25 =  42";
     // Subtractions: the subtrahend comes off by taps on the beads.
     QTest::newRow("Form99d1 47 - 24") << "Command9" << QList<double>{tra(4, 10), tra(7, 10), tra(2, 4), tra(3, 7)}
-                                      << "Bot_da*5 pal_da Bot_u*7 pal_da*2 pal_u*4 =23" << " 47 -  24 =  23";
+                                      << "Bot_da*5 pal_da Bot_u*7 pal_da*2 pal_u*4 =23"
+                                      << " 47 -  24 =  23";
     QTest::newRow("Form99d 42 - 25") << "Command25" << Decine(42, 17)
-                                     << "Bot_da*4 Bot_u*3 pal_u BottoneCambio pal_da*2 pal_u*5 =17" << " 42 -  25 =  17";
+                                     << "Bot_da*4 Bot_u*3 pal_u BottoneCambio pal_da*2 pal_u*5 =17"
+                                     << " 42 -  25 =  17";
     QTest::newRow("Form999c 358 + 267") << "Command4" << Centinaia(625, 358)
                                         << "Bot_h*5 Bot_da*11 Bot_u*16 pal_u BottoneCambio BottoneCambio2 =625"
                                         << " 358 +  267 =  625";
-    QTest::newRow("Form999d 305 - 128") << "Command7" << Centinaia(305, 177)
-                                        << "Bot_h*3 Bot_u*6 pal_u BottoneCambio2 BottoneCambio pal_h pal_da*2 pal_u*8 =177"
-                                        << " 305 -  128 =  177";
+    QTest::newRow("Form999d 305 - 128")
+        << "Command7" << Centinaia(305, 177)
+        << "Bot_h*3 Bot_u*6 pal_u BottoneCambio2 BottoneCambio pal_h pal_da*2 pal_u*8 =177"
+        << " 305 -  128 =  177";
 }
 
 void TestTocco::dieciColTocco() {
@@ -187,14 +195,22 @@ void TestTocco::toccoSullePerle_data() {
     QTest::addColumn<QString>("bottoneMenu");
     QTest::addColumn<QString>("gesto");
     QTest::addColumn<QList<int>>("perle");  // each rod's beads after, from 4 tens and 6 units
-    QTest::newRow("a tap on the top bead") << "Command6" << "top" << QList<int>{4, 5};
-    QTest::newRow("a tap on the lowest bead takes the top one") << "Command6" << "bottom" << QList<int>{4, 5};
-    QTest::newRow("a tap on the rod above the beads") << "Command6" << "rod" << QList<int>{4, 6};
-    QTest::newRow("two fingers at once") << "Command6" << "two" << QList<int>{4, 4};
-    QTest::newRow("a left click on a bead") << "Command6" << "left" << QList<int>{4, 5};
-    QTest::newRow("a double click on the pile takes two") << "Command6" << "double" << QList<int>{4, 4};
-    QTest::newRow("a right click on a bead is the screen's") << "Command6" << "right" << QList<int>{4, 6};
-    QTest::newRow("subtraction: a tap on a bead") << "Command25" << "top" << QList<int>{4, 5};
+    QTest::newRow("a tap on the top bead") << "Command6"
+                                           << "top" << QList<int>{4, 5};
+    QTest::newRow("a tap on the lowest bead takes the top one") << "Command6"
+                                                                << "bottom" << QList<int>{4, 5};
+    QTest::newRow("a tap on the rod above the beads") << "Command6"
+                                                      << "rod" << QList<int>{4, 6};
+    QTest::newRow("two fingers at once") << "Command6"
+                                         << "two" << QList<int>{4, 4};
+    QTest::newRow("a left click on a bead") << "Command6"
+                                            << "left" << QList<int>{4, 5};
+    QTest::newRow("a double click on the pile takes two") << "Command6"
+                                                          << "double" << QList<int>{4, 4};
+    QTest::newRow("a right click on a bead is the screen's") << "Command6"
+                                                             << "right" << QList<int>{4, 6};
+    QTest::newRow("subtraction: a tap on a bead") << "Command25"
+                                                  << "top" << QList<int>{4, 5};
 }
 
 void TestTocco::toccoSullePerle() {

@@ -6,8 +6,8 @@
 #include <QFile>
 #include <QString>
 
-#include <csignal>
 #include <sys/resource.h>
+#include <csignal>
 
 // What LeggiFile gives for a file it cannot read.
 inline const QByteArray kIlleggibile("<unreadable>");

@@ -70,11 +70,20 @@ inline void Tasti(QWindow* finestra, const QString& sequenza) {
         Qt::KeyboardModifiers mod = Qt::NoModifier;
     };
     static const Nome nomi[] = {
-        {"+", Qt::Key_Plus, "+"},          {"-", Qt::Key_Minus, "-"},         {"^", Qt::Key_Up, ""},
-        {"v", Qt::Key_Down, ""},           {"<", Qt::Key_Left, ""},           {">", Qt::Key_Right, ""},
-        {"tab", Qt::Key_Tab, "\t"},        {"backtab", Qt::Key_Backtab, "", Qt::ShiftModifier},
-        {"enter", Qt::Key_Return, "\r"},   {"space", Qt::Key_Space, " "},     {"bksp", Qt::Key_Backspace, "\b"},
-        {"del", Qt::Key_Delete, "\x7f"},   {"esc", Qt::Key_Escape, "\x1b"},  {"alt", Qt::Key_Alt, ""},
+        {"+", Qt::Key_Plus, "+"},
+        {"-", Qt::Key_Minus, "-"},
+        {"^", Qt::Key_Up, ""},
+        {"v", Qt::Key_Down, ""},
+        {"<", Qt::Key_Left, ""},
+        {">", Qt::Key_Right, ""},
+        {"tab", Qt::Key_Tab, "\t"},
+        {"backtab", Qt::Key_Backtab, "", Qt::ShiftModifier},
+        {"enter", Qt::Key_Return, "\r"},
+        {"space", Qt::Key_Space, " "},
+        {"bksp", Qt::Key_Backspace, "\b"},
+        {"del", Qt::Key_Delete, "\x7f"},
+        {"esc", Qt::Key_Escape, "\x1b"},
+        {"alt", Qt::Key_Alt, ""},
     };
     for (const QString& parola : sequenza.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
         if (parola.startsWith(QLatin1Char('='))) {
@@ -86,7 +95,8 @@ inline void Tasti(QWindow* finestra, const QString& sequenza) {
         int volte = 1;
         int tenuto = 0;
         bool numero = false;
-        if (const auto x = parola.lastIndexOf(QLatin1String("x")); x > 0 && (parola.mid(x + 1).toInt(&numero), numero)) {
+        if (const auto x = parola.lastIndexOf(QLatin1String("x"));
+            x > 0 && (parola.mid(x + 1).toInt(&numero), numero)) {
             base = parola.left(x);
             volte = parola.mid(x + 1).toInt();
         } else if (const auto h = parola.indexOf(QLatin1String("hold")); h > 0) {
@@ -105,7 +115,8 @@ inline void Tasti(QWindow* finestra, const QString& sequenza) {
         }
         for (int i = 0; i < volte; ++i) {
             qt_handleKeyEvent(finestra, QEvent::KeyPress, nome->tasto, nome->mod, testo);
-            for (int r = 0; r < tenuto; ++r) qt_handleKeyEvent(finestra, QEvent::KeyPress, nome->tasto, nome->mod, testo, true);
+            for (int r = 0; r < tenuto; ++r)
+                qt_handleKeyEvent(finestra, QEvent::KeyPress, nome->tasto, nome->mod, testo, true);
             qt_handleKeyEvent(finestra, QEvent::KeyRelease, nome->tasto, nome->mod, testo);
         }
     }

@@ -15,8 +15,8 @@ private slots:
 
 void TestFigure::figura_data() {
     QTest::addColumn<QString>("nome");
-    for (const char* nome : {"avvio", "faccia_si", "faccia_no", "avanti", "conferma", "cestino",
-                             "cambio_sinistra", "cambio_destra", "cartella", "stampante", "stop", "icona", "messaggio_domanda",
+    for (const char* nome : {"avvio", "faccia_si", "faccia_no", "avanti", "conferma", "cestino", "cambio_sinistra",
+                             "cambio_destra", "cartella", "stampante", "stop", "icona", "messaggio_domanda",
                              "messaggio_informazione", "messaggio_avviso", "messaggio_stop", "computer", "abaco"})
         QTest::newRow(nome) << QString::fromLatin1(nome);
 }

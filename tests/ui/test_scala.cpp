@@ -60,7 +60,8 @@ void TestScala::tuttoScalaInsieme() {
         const double k = s.scala();
         // Boxes, gaps and letters grow by the one factor: 12 pt is 16 px at 96 dpi.
         QCOMPARE(a->size(), QSize(TwipsInPixel(1500, k), TwipsInPixel(300, k)));
-        QCOMPARE(b->geometry().topLeft() - a->geometry().topLeft(), QPoint(TwipsInPixel(3000, k), TwipsInPixel(1500, k)));
+        QCOMPARE(b->geometry().topLeft() - a->geometry().topLeft(),
+                 QPoint(TwipsInPixel(3000, k), TwipsInPixel(1500, k)));
         QCOMPARE(a->font().pixelSize(), int(std::lround(16 * k)));
         // As large as the window allows along one side, and centred on it.
         const QRect insieme = QRect(a->mapTo(&s, QPoint()), a->size()) | QRect(b->mapTo(&s, QPoint()), b->size());

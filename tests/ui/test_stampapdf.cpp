@@ -2,8 +2,8 @@
 // The real printing path, into a PDF file read back with pdftotext: what reaches the paper.
 
 #include "core/sheet/scheda.h"
-#include "ui/stampante.h"
 #include "ui/scala.h"
+#include "ui/stampante.h"
 
 #include <QPrinter>
 #include <QProcess>
@@ -13,8 +13,8 @@
 namespace {
 
 // The words of the printed sheet in reading order, as pdftotext gives them back.
-const QStringList kTestata = {"Esercizi", "eseguiti", "il", "16/12/2026", "22:10:38", "Ho", "scritto",
-                              "i", "numeri", "in", "lettere"};
+const QStringList kTestata = {"Esercizi", "eseguiti", "il",     "16/12/2026", "22:10:38", "Ho",
+                              "scritto",  "i",        "numeri", "in",         "lettere"};
 const QStringList kParole = {
     "TREMILASETTECENTOSETTANTASETT0", "TREMILASETTECENTOSETTANTASETT1", "TREMILASETTECENTOSETTANTASETT2",
     "TREMILASETTECENTOSETTANTASETT3", "TREMILASETTECENTOSETTANTASETT4", "TREMILASETTECENTOSETTANTASETT5",

@@ -150,7 +150,8 @@ void TestSuoni::riproduci() {
     // they are preloaded.
     int beeps = 0;
     SuoniQt suoni(CartellaSuoni(), [&beeps] { ++beeps; });
-    for (const char* nome : {"no.wav", "si.wav"}) suoni.riproduci(QDir(CartellaSuoni()).filePath(QString::fromLatin1(nome)));
+    for (const char* nome : {"no.wav", "si.wav"})
+        suoni.riproduci(QDir(CartellaSuoni()).filePath(QString::fromLatin1(nome)));
     suoni.precarica();
     for (int volta = 0; volta < 2; ++volta) {
         for (const char* nome : {"si1.wav", "si2.wav", "si3.wav", "si4.wav", "no.wav", "si.wav"})

@@ -49,7 +49,8 @@ QByteArray Wav(const ClipProva& c) {
     dati.reserve(campioni * 2);
     for (int i = 0; i < campioni; ++i) {
         const double livello = kInizio + (kFine - kInizio) * i / campioni;
-        const auto v = static_cast<qint16>(std::lround(32767 * livello * std::sin(2 * std::numbers::pi * c.hertz * i / kFrequenza)));
+        const auto v = static_cast<qint16>(
+            std::lround(32767 * livello * std::sin(2 * std::numbers::pi * c.hertz * i / kFrequenza)));
         dati.append(static_cast<char>(v & 0xFF));
         dati.append(static_cast<char>((v >> 8) & 0xFF));
     }
@@ -83,9 +84,10 @@ public:
         QObject::connect(&parec_, &QProcess::readyReadStandardOutput, [this] { leggi(); });
     }
     bool avvia() {
-        parec_.start(QStringLiteral("parec"), {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--rate=44100"),
-                                               QStringLiteral("--channels=1"), QStringLiteral("--format=s16le"),
-                                               QStringLiteral("--raw"), QStringLiteral("--latency-msec=40")});
+        parec_.start(QStringLiteral("parec"),
+                     {QStringLiteral("--device=@DEFAULT_MONITOR@"), QStringLiteral("--rate=44100"),
+                      QStringLiteral("--channels=1"), QStringLiteral("--format=s16le"), QStringLiteral("--raw"),
+                      QStringLiteral("--latency-msec=40")});
         if (!parec_.waitForStarted(10000)) return false;
         // Recording for a quarter of a second: the stream is up.
         QElapsedTimer attesa;
@@ -186,7 +188,7 @@ QList<Udito> Analizza(const QByteArray& pcm, double inizioMs, double* guadagno) 
     // The stretch being followed: its clip, first sample, and where its level peaked.
     std::optional<Udito> corrente;
     qsizetype ultimaPura = 0;
-    std::size_t picco = 0;        // the last window at the stretch's highest level so far
+    std::size_t picco = 0;  // the last window at the stretch's highest level so far
     double livelloPicco = 0;
     qsizetype inizioStretto = 0;  // windows from here on are the stretch's alone
     bool inCalo = false;
@@ -238,7 +240,8 @@ QList<Udito> Analizza(const QByteArray& pcm, double inizioMs, double* guadagno) 
             apri(q.clip, confine, w);
         } else if (q.inizio < inizioStretto) {
             // Still partly before the stretch began: its level says nothing of this clip yet.
-        } else if (inCalo && q.livello > f[w - 1].livello && f[w - 1].clip == q.clip && f[w - 1].livello < 0.6 * livelloPicco) {
+        } else if (inCalo && q.livello > f[w - 1].livello && f[w - 1].clip == q.clip &&
+                   f[w - 1].livello < 0.6 * livelloPicco) {
             // Fell far and rises again: the same clip started over between the peak and the trough.
             const qsizetype confine = (f[picco].inizio + kFinestra + f[w - 1].inizio) / 2;
             chiudi(confine);
@@ -264,9 +267,10 @@ QList<Udito> Analizza(const QByteArray& pcm, double inizioMs, double* guadagno) 
     std::sort(guadagni.begin(), guadagni.end());
     *guadagno = guadagni.empty() ? 1.0 : guadagni[guadagni.size() / 2];
     for (Udito& u : uditi)
-        u.posizione = u.livelloInizio > 0 ? (u.livelloInizio / *guadagno - kInizio) / (kFine - kInizio) * kClip[u.clip].ms -
-                                                (u.msLivelloInizio - u.inizio)
-                                          : std::numeric_limits<double>::quiet_NaN();
+        u.posizione = u.livelloInizio > 0
+                          ? (u.livelloInizio / *guadagno - kInizio) / (kFine - kInizio) * kClip[u.clip].ms -
+                                (u.msLivelloInizio - u.inizio)
+                          : std::numeric_limits<double>::quiet_NaN();
     return uditi;
 }
 
@@ -297,8 +301,8 @@ Confronto Confronta(const QString& prova, const QList<Suonata>& suonate, const Q
     std::sort(ritardi.begin(), ritardi.end());
     const double ritardo = ritardi.empty() ? 0 : ritardi[ritardi.size() / 2];
 
-    std::printf("  %d plays\n  %-5s %-7s %9s %9s %9s %9s %9s\n", r.fatte, "play", "clip", "asked@ms",
-                "delay", "heard ms", "expected", "start@ms");
+    std::printf("  %d plays\n  %-5s %-7s %9s %9s %9s %9s %9s\n", r.fatte, "play", "clip", "asked@ms", "delay",
+                "heard ms", "expected", "start@ms");
     // Plays and stretches paired in order, clip by clip, as many as can be: the recording's clock
     // may lose a little time while the server's graph stands idle, so the pairing does not rest on
     // it beyond a loose bound.
@@ -309,8 +313,8 @@ Confronto Confronta(const QString& prova, const QList<Suonata>& suonate, const Q
     std::vector<std::vector<int>> migliori(std::size_t(n + 1), std::vector<int>(std::size_t(m + 1), 0));
     for (qsizetype i = 1; i <= n; ++i)
         for (qsizetype j = 1; j <= m; ++j)
-            migliori[i][j] = std::max({migliori[i - 1][j], migliori[i][j - 1],
-                                       migliori[i - 1][j - 1] + (puoAndare(i - 1, j - 1) ? 1 : 0)});
+            migliori[i][j] = std::max(
+                {migliori[i - 1][j], migliori[i][j - 1], migliori[i - 1][j - 1] + (puoAndare(i - 1, j - 1) ? 1 : 0)});
     std::vector<int> abbinato(std::size_t(n), -1);
     std::vector<bool> usato(std::size_t(m), false);
     for (qsizetype i = n, j = m; i > 0 && j > 0;) {
@@ -331,10 +335,11 @@ Confronto Confronta(const QString& prova, const QList<Suonata>& suonate, const Q
         const int j = abbinato[std::size_t(i)];
         // Cut short by the next play, or heard to its end.
         const bool interrotta = i + 1 < suonate.size() && suonate[i + 1].ms - s.ms < lunghezza;
-        const QString dove = QStringLiteral("%1, play %2 (%3)").arg(prova).arg(i + 1).arg(QLatin1String(kClip[s.clip].nome));
+        const QString dove =
+            QStringLiteral("%1, play %2 (%3)").arg(prova).arg(i + 1).arg(QLatin1String(kClip[s.clip].nome));
         if (j < 0) {
-            std::printf("  %-5lld %-7s %9.0f %9s %9s %9.0f %9s   NOT HEARD\n", static_cast<long long>(i + 1), kClip[s.clip].nome, s.ms,
-                        "-", "-", interrotta ? 0.0 : lunghezza, "-");
+            std::printf("  %-5lld %-7s %9.0f %9s %9s %9.0f %9s   NOT HEARD\n", static_cast<long long>(i + 1),
+                        kClip[s.clip].nome, s.ms, "-", "-", interrotta ? 0.0 : lunghezza, "-");
             r.difetti << dove + QStringLiteral(": not heard");
             continue;
         }
@@ -342,8 +347,9 @@ Confronto Confronta(const QString& prova, const QList<Suonata>& suonate, const Q
         const qsizetype difettiPrima = r.difetti.size();
         const Udito& u = uditi[j];
         const double udita = u.fine - u.inizio;
-        std::printf("  %-5lld %-7s %9.0f %9.1f %9.1f %9s %9.1f\n", static_cast<long long>(i + 1), kClip[s.clip].nome, s.ms,
-                    u.inizio - s.ms, udita, interrotta ? "next" : qPrintable(QString::number(lunghezza)), u.posizione);
+        std::printf("  %-5lld %-7s %9.0f %9.1f %9.1f %9s %9.1f\n", static_cast<long long>(i + 1), kClip[s.clip].nome,
+                    s.ms, u.inizio - s.ms, udita, interrotta ? "next" : qPrintable(QString::number(lunghezza)),
+                    u.posizione);
         if (std::isnan(u.posizione))
             r.difetti << dove + QStringLiteral(": too broken at its start to tell where it began");
         else if (std::abs(u.posizione) > kTolleranzaMs)
@@ -355,7 +361,8 @@ Confronto Confronta(const QString& prova, const QList<Suonata>& suonate, const Q
             // Until the next one starts: no silence between them, and nothing of this one after.
             const double vuoto = uditi[k].inizio - u.fine;
             if (std::abs(vuoto) > kTolleranzaMs)
-                r.difetti << dove + QStringLiteral(": %1 ms between its end and the next clip's start").arg(vuoto, 0, 'f', 1);
+                r.difetti
+                    << dove + QStringLiteral(": %1 ms between its end and the next clip's start").arg(vuoto, 0, 'f', 1);
             if (udita > lunghezza + kTolleranzaMs)
                 r.difetti << dove + QStringLiteral(": heard for %1 ms, longer than itself").arg(udita, 0, 'f', 1);
         }
@@ -432,8 +439,8 @@ Confronto TestSuoniReali::suona(const QString& prova, const QList<std::pair<int,
     double guadagno = 1;
     const QList<Udito> uditi = Analizza(pcm, registratore.inizioMs(), &guadagno);
     std::printf("%s: %s, %.0f ms recorded in %.0f ms, gain %.3f\n", qPrintable(prova),
-                qPrintable(qEnvironmentVariable("ABACO_SUONO_SERVER")), static_cast<double>(pcm.size() / 2) / kCampioniMs,
-                fine - registratore.inizioMs(), guadagno);
+                qPrintable(qEnvironmentVariable("ABACO_SUONO_SERVER")),
+                static_cast<double>(pcm.size() / 2) / kCampioniMs, fine - registratore.inizioMs(), guadagno);
     const Confronto r = Confronta(prova, suonate, uditi);
     esiti_ << r;
     return r;
@@ -443,17 +450,19 @@ void TestSuoniReali::ritmoDiUnBambino() {
     // One answer every one to two seconds, the wrong-answer clip again and again among them, and
     // twice a longer pause, after which the player has set its stream to rest.
     suoni_->precarica();
-    const Confronto r = suona(QStringLiteral("a child's pace"), {{300, 3}, {1200, 3}, {1900, 3}, {1000, 3}, {1500, 0},
-                                                                 {3200, 1}, {1700, 3}, {1300, 2}, {3200, 3}, {1000, 3}});
+    const Confronto r = suona(
+        QStringLiteral("a child's pace"),
+        {{300, 3}, {1200, 3}, {1900, 3}, {1000, 3}, {1500, 0}, {3200, 1}, {1700, 3}, {1300, 2}, {3200, 3}, {1000, 3}});
     QVERIFY2(r.difetti.isEmpty(), qPrintable(r.difetti.join(QLatin1Char('\n'))));
     QCOMPARE(beep_, 0);
 }
 
 void TestSuoniReali::raffiche() {
     // Ten clips within a second, each stopping the last, the same one again among them; twice.
-    const Confronto r = suona(QStringLiteral("rapid runs"),
-                              {{300, 0}, {60, 0}, {110, 1}, {80, 3}, {100, 3}, {70, 2}, {90, 0}, {110, 1}, {60, 3}, {100, 2},
-                               {1200, 3}, {90, 2}, {60, 1}, {110, 0}, {70, 3}, {100, 3}, {80, 3}, {60, 1}, {110, 2}, {90, 0}});
+    const Confronto r =
+        suona(QStringLiteral("rapid runs"),
+              {{300, 0},  {60, 0}, {110, 1}, {80, 3},  {100, 3}, {70, 2},  {90, 0}, {110, 1}, {60, 3},  {100, 2},
+               {1200, 3}, {90, 2}, {60, 1},  {110, 0}, {70, 3},  {100, 3}, {80, 3}, {60, 1},  {110, 2}, {90, 0}});
     QVERIFY2(r.difetti.isEmpty(), qPrintable(r.difetti.join(QLatin1Char('\n'))));
     QCOMPARE(beep_, 0);
 }
@@ -465,7 +474,8 @@ void TestSuoniReali::riavvioDelServer() {
     suoni_->riproduci(cartella_.filePath(QStringLiteral("si1.wav")));
     QTest::qWait(300);
     QVERIFY(server("--avvia"));
-    const Confronto r = suona(QStringLiteral("after a server restart"), {{500, 3}, {1000, 1}, {1200, 3}, {1000, 0}, {1300, 2}});
+    const Confronto r =
+        suona(QStringLiteral("after a server restart"), {{500, 3}, {1000, 1}, {1200, 3}, {1000, 0}, {1300, 2}});
     QVERIFY2(r.difetti.isEmpty(), qPrintable(r.difetti.join(QLatin1Char('\n'))));
     QCOMPARE(beep_, 0);
 }

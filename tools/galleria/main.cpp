@@ -17,7 +17,8 @@
 
 int main(int argc, char* argv[]) {
     // Offscreen, on a virtual 4K screen, so dialogs size themselves as they would on one.
-    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" GALLERIA_SCHERMO);
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen:configfile=" GALLERIA_SCHERMO);
     QApplication app(argc, argv);
     QTextStream err(stderr);
     if (argc < 2) {
@@ -63,7 +64,8 @@ int main(int argc, char* argv[]) {
             // Message boxes and open menus are windows of their own: drawn over it where they stand.
             QPainter p(&immagine);
             for (QWidget* w : QApplication::topLevelWidgets())
-                if (w != &finestra && w->isVisible()) p.drawPixmap(finestra.mapFromGlobal(w->mapToGlobal(QPoint())), w->grab());
+                if (w != &finestra && w->isVisible())
+                    p.drawPixmap(finestra.mapFromGlobal(w->mapToGlobal(QPoint())), w->grab());
         }
         if (!immagine.save(file)) {
             err << "cannot write " << file << "\n";

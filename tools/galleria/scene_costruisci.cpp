@@ -67,8 +67,7 @@ void ScenePiene(Scene& scene) {
                              if (!abaco.primoBottone()) abaco.MostraNumeroSuAbaco(9999);
                              const QSignalBlocker muto(abaco);
                              for (const Asta& asta : abaco.modello().aste())
-                                 while (abaco.muovi(asta.posto(), Mossa::Aggiungi)) {
-                                 }
+                                 while (abaco.muovi(asta.posto(), Mossa::Aggiungi)) {}
                          }});
     }
 }

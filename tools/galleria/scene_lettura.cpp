@@ -19,9 +19,9 @@ struct Lettura {
 };
 
 constexpr Lettura kSchermi[] = {
-    {"Form6", "Command16", "Text1", false},         {"Form99b", "Command35", "TestoNumero", false},
+    {"Form6", "Command16", "Text1", false},          {"Form99b", "Command35", "TestoNumero", false},
     {"Form999b", "Command10", "TestoNumero", false}, {"F9999b", "Command11", "TestoNumero", false},
-    {"Form5", "Command15", "Text1", true},          {"Form99b1", "Command5", "TestoNumero", true},
+    {"Form5", "Command15", "Text1", true},           {"Form99b1", "Command5", "TestoNumero", true},
     {"Form999b1", "Command3", "TestoNumero", true},  {"F9999c", "Command12", "Text1", true},
 };
 

@@ -26,47 +26,55 @@ struct Vista {
 };
 
 const Vista kViste[] = {
-    {"FormAvvio", [](Ambiente& a) {
+    {"FormAvvio",
+     [](Ambiente& a) {
          a.casuale.script({0.0});
          a.app.Main();
      }},
-    {"FormMenu", [](Ambiente& a) {
+    {"FormMenu",
+     [](Ambiente& a) {
          a.casuale.script({0.40, 0.7});
          a.app.Main();
          a.schermi().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
      }},
     // Building a number: 57 in words, five beads and three on the rods.
-    {"Form99a", [](Ambiente& a) {
+    {"Form99a",
+     [](Ambiente& a) {
          a.casuale.script({0.5, 0.5, 0.3, 0.5, 0.57});
          auto* s = Apri(a, "Command6");
          Premi(s, "Bot_da", 5);
          Premi(s, "Bot_u", 3);
      }},
     // Reading the abacus and writing the number in digits.
-    {"Form999b", [](Ambiente& a) {
+    {"Form999b",
+     [](Ambiente& a) {
          a.casuale.script({0.5, 0.5, 0.3, 0.376});
          Apri(a, "Command10");
      }},
     // Reading the abacus and writing it in words, half typed.
-    {"F9999c", [](Ambiente& a) {
+    {"F9999c",
+     [](Ambiente& a) {
          a.casuale.script({0.5, 0.5, 0.3, 0.4321});
          auto* s = Apri(a, "Command12");
          QTest::keyClicks(s->findChild<QLineEdit*>(QStringLiteral("Text1")), QStringLiteral("QUATTROMILA"));
      }},
     // An addition with exchange, the first number on the abacus.
-    {"Form999c", [](Ambiente& a) {
+    {"Form999c",
+     [](Ambiente& a) {
          a.casuale.script({0.5, 0.5, 0.3, 0.625, 0.57});
          auto* s = Apri(a, "Command4");
          Premi(s, "Bot_h", 3);
          Premi(s, "Bot_da", 5);
          Premi(s, "Bot_u", 6);
      }},
-    {"Form999d", [](Ambiente& a) {
+    {"Form999d",
+     [](Ambiente& a) {
          a.casuale.script({0.5, 0.5, 0.3, 0.625, 0.57});
          Apri(a, "Command7");
      }},
     // The sheet over a log long enough to scroll.
-    {"formStampa", [](Ambiente& a) {
+    {"formStampa",
+     [](Ambiente& a) {
          a.sessione().TitoloEsercizi = kTitoloPalline;
          for (int k = 1; k <= 60; ++k) a.sessione().AggiungiEsercizio(QStringLiteral(" %1").arg(k * 37 % 1000));
          a.schermi().mostra(QStringLiteral("formStampa"));
@@ -74,7 +82,7 @@ const Vista kViste[] = {
 };
 
 // A small laptop, 5:4, the common wide laptops, 16:10, full HD, 21:9 and 4K.
-const QSize kDimensioni[] = {{1024, 768}, {1280, 1024}, {1366, 768}, {1280, 800},
+const QSize kDimensioni[] = {{1024, 768},  {1280, 1024}, {1366, 768}, {1280, 800},
                              {1920, 1080}, {2560, 1080}, {3840, 2160}};
 
 }  // namespace
@@ -82,6 +90,7 @@ const QSize kDimensioni[] = {{1024, 768}, {1280, 1024}, {1366, 768}, {1280, 800}
 void SceneMisure(Scene& scene) {
     for (const Vista& v : kViste)
         for (const QSize d : kDimensioni)
-            scene.push_back({QStringLiteral("misure-%1-%2x%3").arg(QLatin1String(v.nome)).arg(d.width()).arg(d.height()),
-                             v.prepara, d});
+            scene.push_back(
+                {QStringLiteral("misure-%1-%2x%3").arg(QLatin1String(v.nome)).arg(d.width()).arg(d.height()), v.prepara,
+                 d});
 }

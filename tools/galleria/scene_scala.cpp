@@ -35,7 +35,9 @@ void Menu(Ambiente& a) {
 void Messaggio(Ambiente& a, QMessageBox::Icon icona, const QString& testo, const QString& titolo,
                QMessageBox::StandardButtons bottoni, QMessageBox::StandardButton predefinito) {
     Menu(a);
-    AlCentro(a, NuovoMessaggio(&a.app.finestra, icona, testo, titolo, bottoni, predefinito).release());  // the window owns it
+    AlCentro(
+        a,
+        NuovoMessaggio(&a.app.finestra, icona, testo, titolo, bottoni, predefinito).release());  // the window owns it
 }
 
 // A folder of the gallery's own, with a few sheets saved on fixed dates, so the Save-As picture is
@@ -83,26 +85,29 @@ void SceneScala(Scene& scene) {
                          dimensione});
         scene.push_back({QStringLiteral("scala-avviso") + s,
                          [](Ambiente& a) {
-                             Messaggio(a, QMessageBox::Warning, QStringLiteral("Errore nel salvataggio. Per favore riprova."),
-                                       kNomeProgramma, QMessageBox::Ok, QMessageBox::Ok);
+                             Messaggio(a, QMessageBox::Warning,
+                                       QStringLiteral("Errore nel salvataggio. Per favore riprova."), kNomeProgramma,
+                                       QMessageBox::Ok, QMessageBox::Ok);
                          },
                          dimensione});
-        scene.push_back({QStringLiteral("scala-massimo") + s,
-                         [](Ambiente& a) {
-                             a.casuale.script({0.5, 0.5, 0.3, 0.5});
-                             auto* e = Apri(a, "Command2");
-                             e->findChild<QAction*>(QStringLiteral("mnuMassimo"))->trigger();
-                             e->findChild<QAbstractButton*>(QStringLiteral("OpzioneNumeroMassimo(4)"))->setChecked(true);
-                             e->findChild<QAction*>(QStringLiteral("mnuMassimo"))->trigger();
-                         },
-                         dimensione});
+        scene.push_back(
+            {QStringLiteral("scala-massimo") + s,
+             [](Ambiente& a) {
+                 a.casuale.script({0.5, 0.5, 0.3, 0.5});
+                 auto* e = Apri(a, "Command2");
+                 e->findChild<QAction*>(QStringLiteral("mnuMassimo"))->trigger();
+                 e->findChild<QAbstractButton*>(QStringLiteral("OpzioneNumeroMassimo(4)"))->setChecked(true);
+                 e->findChild<QAction*>(QStringLiteral("mnuMassimo"))->trigger();
+             },
+             dimensione});
         scene.push_back({QStringLiteral("scala-numeri") + s,
                          [](Ambiente& a) {
                              a.casuale.script({0.5, 0.5, 0.3, 0.5});
                              auto* e = Apri(a, "Command13");
                              auto* numeri = e->findChild<QMenu*>(QStringLiteral("MenuNumero"));
                              auto* barra = e->findChild<QMenuBar*>();
-                             numeri->popup(barra->mapToGlobal(barra->actionGeometry(numeri->menuAction()).bottomLeft()));
+                             numeri->popup(
+                                 barra->mapToGlobal(barra->actionGeometry(numeri->menuAction()).bottomLeft()));
                          },
                          dimensione});
         scene.push_back({QStringLiteral("scala-salva") + s,

@@ -29,20 +29,23 @@ void SceneScheda(Scene& scene) {
     }
     // Long words in four columns, large and without blank lines: the box scrolls sideways.
     scene.push_back({QStringLiteral("formStampa-parole-grande"), [](Ambiente& a) {
-                         ApriScheda(a, kTitoloLettere,
-                                    {QStringLiteral(" TREMILASETTECENTOSETTANTASETTE"), QStringLiteral(" MILLEDUECENTOTRENTAQUATTRO"),
-                                     QStringLiteral(" NOVECENTONOVANTANOVE"), QStringLiteral(" SETTE"),
-                                     QStringLiteral(" DUEMILAOTTOCENTOSESSANTASEI")},
-                                    {QStringLiteral("OptionColonne(4)"), QStringLiteral("Option1(1)"),
-                                     QStringLiteral("OptionCarattere(2)")});
+                         ApriScheda(
+                             a, kTitoloLettere,
+                             {QStringLiteral(" TREMILASETTECENTOSETTANTASETTE"),
+                              QStringLiteral(" MILLEDUECENTOTRENTAQUATTRO"), QStringLiteral(" NOVECENTONOVANTANOVE"),
+                              QStringLiteral(" SETTE"), QStringLiteral(" DUEMILAOTTOCENTOSESSANTASEI")},
+                             {QStringLiteral("OptionColonne(4)"), QStringLiteral("Option1(1)"),
+                              QStringLiteral("OptionCarattere(2)")});
                      }});
     // A print that did not reach the printer: the warning over the sheet, as the program shows it.
     scene.push_back({QStringLiteral("formStampa-stampa-non-riuscita"), [numeri](Ambiente& a) {
                          ApriScheda(a, kTitoloPalline, numeri, {});
-                         auto* box = NuovoMessaggio(&a.app.finestra, QMessageBox::Warning,
-                                                    QStringLiteral("La stampa non è riuscita: controllare la stampante e riprovare."),
-                                                    kTitoloProgramma, QMessageBox::Ok, QMessageBox::Ok)
-                                         .release();  // the window owns it
+                         auto* box =
+                             NuovoMessaggio(
+                                 &a.app.finestra, QMessageBox::Warning,
+                                 QStringLiteral("La stampa non è riuscita: controllare la stampante e riprovare."),
+                                 kTitoloProgramma, QMessageBox::Ok, QMessageBox::Ok)
+                                 .release();  // the window owns it
                          box->show();
                          box->move(a.app.finestra.mapToGlobal(a.app.finestra.rect().center() - box->rect().center()));
                      }});

@@ -58,7 +58,7 @@ double Altezza(int midi) { return 440.0 * std::pow(2.0, (midi - 69) / 12.0); }
 
 struct Clip {
     const char* nome;
-    double durata;  // seconds, under one
+    double durata;     // seconds, under one
     double intensita;  // RMS level of the loudest twentieth of a second, 0..1
     const Timbro& timbro;
     std::vector<Nota> note;
@@ -115,8 +115,7 @@ std::vector<std::int16_t> Sintetizza(const Clip& clip) {
         energiaMassima = std::max(energiaMassima, energia);
     }
     const double rmsMassimo = std::sqrt(std::max(energiaMassima, 0.0) / kFinestra);
-    const double guadagno =
-        picco > 0.0 ? std::min(clip.intensita / rmsMassimo, kPiccoMassimo / picco) : 0.0;
+    const double guadagno = picco > 0.0 ? std::min(clip.intensita / rmsMassimo, kPiccoMassimo / picco) : 0.0;
     std::vector<std::int16_t> pcm(campioni.size());
     std::transform(campioni.begin(), campioni.end(), pcm.begin(), [guadagno](double c) {
         return static_cast<std::int16_t>(std::lround(std::clamp(c * guadagno, -1.0, 1.0) * 32767.0));
@@ -155,35 +154,70 @@ std::string Wav(const std::vector<std::int16_t>& pcm) {
 }
 
 // Note names as MIDI numbers, for readable tunes.
-enum : int { Cs4 = 61, E4 = 64, C5 = 72, E5 = 76, F5 = 77, G5 = 79, A5 = 81,
-             C6 = 84, D6 = 86, E6 = 88, F6 = 89, G6 = 91, A6 = 93, C7 = 96 };
+enum : int {
+    Cs4 = 61,
+    E4 = 64,
+    C5 = 72,
+    E5 = 76,
+    F5 = 77,
+    G5 = 79,
+    A5 = 81,
+    C6 = 84,
+    D6 = 86,
+    E6 = 88,
+    F6 = 89,
+    G6 = 91,
+    A6 = 93,
+    C7 = 96
+};
 
 std::vector<Clip> Clips() {
     const auto h = Altezza;
     return {
         // A rising C major arpeggio on bells, the top note left to ring.
-        {"si1.wav", 0.80, 0.25, kCampanella,
-         {{0.00, h(C5), 0.10, 0.8}, {0.10, h(E5), 0.10, 0.8}, {0.20, h(G5), 0.10, 0.85},
-          {0.30, h(C6), 0.40, 1.0}}},
+        {"si1.wav",
+         0.80,
+         0.25,
+         kCampanella,
+         {{0.00, h(C5), 0.10, 0.8}, {0.10, h(E5), 0.10, 0.8}, {0.20, h(G5), 0.10, 0.85}, {0.30, h(C6), 0.40, 1.0}}},
         // "Ta-da!": two quick pickup notes on a warm bar, then a bright major chord, strummed so it blooms.
-        {"si2.wav", 0.85, 0.25, kMarimba,
-         {{0.00, h(G5), 0.08, 0.8}, {0.10, h(G5), 0.08, 0.8}, {0.22, h(C5), 0.50, 0.5},
-          {0.23, h(C6), 0.49, 0.9}, {0.24, h(E6), 0.48, 0.7}, {0.25, h(G6), 0.47, 0.6}}},
+        {"si2.wav",
+         0.85,
+         0.25,
+         kMarimba,
+         {{0.00, h(G5), 0.08, 0.8},
+          {0.10, h(G5), 0.08, 0.8},
+          {0.22, h(C5), 0.50, 0.5},
+          {0.23, h(C6), 0.49, 0.9},
+          {0.24, h(E6), 0.48, 0.7},
+          {0.25, h(G6), 0.47, 0.6}}},
         // A bouncing F major tune that hops up, back, and up to the octave.
-        {"si3.wav", 0.90, 0.25, kCampanella,
-         {{0.00, h(F5), 0.09, 0.8}, {0.11, h(A5), 0.09, 0.8}, {0.22, h(C6), 0.09, 0.85},
-          {0.33, h(A5), 0.09, 0.75}, {0.44, h(C6), 0.09, 0.85}, {0.55, h(F6), 0.30, 1.0}}},
+        {"si3.wav",
+         0.90,
+         0.25,
+         kCampanella,
+         {{0.00, h(F5), 0.09, 0.8},
+          {0.11, h(A5), 0.09, 0.8},
+          {0.22, h(C6), 0.09, 0.85},
+          {0.33, h(A5), 0.09, 0.75},
+          {0.44, h(C6), 0.09, 0.85},
+          {0.55, h(F6), 0.30, 1.0}}},
         // A music-box sparkle: a quick pentatonic run up to a high C with its third beneath.
-        {"si4.wav", 0.85, 0.25, kCarillon,
-         {{0.00, h(C6), 0.05, 0.6}, {0.06, h(D6), 0.05, 0.65}, {0.12, h(E6), 0.05, 0.7},
-          {0.18, h(G6), 0.05, 0.75}, {0.24, h(A6), 0.05, 0.8}, {0.30, h(C7), 0.45, 1.0},
+        {"si4.wav",
+         0.85,
+         0.25,
+         kCarillon,
+         {{0.00, h(C6), 0.05, 0.6},
+          {0.06, h(D6), 0.05, 0.65},
+          {0.12, h(E6), 0.05, 0.7},
+          {0.18, h(G6), 0.05, 0.75},
+          {0.24, h(A6), 0.05, 0.8},
+          {0.30, h(C7), 0.45, 1.0},
           {0.30, h(E6), 0.45, 0.5}}},
         // Two soft low notes stepping down a minor third, the second sagging a little: "oh-oh".
-        {"no.wav", 0.70, 0.18, kMorbido,
-         {{0.00, h(E4), 0.22, 1.0}, {0.28, h(Cs4), 0.32, 1.0, -0.03}}},
+        {"no.wav", 0.70, 0.18, kMorbido, {{0.00, h(E4), 0.22, 1.0}, {0.28, h(Cs4), 0.32, 1.0, -0.03}}},
         // A short bright step chime: a grace note into a ringing bell.
-        {"si.wav", 0.25, 0.22, kCampanella,
-         {{0.00, h(E6), 0.03, 0.6}, {0.04, h(A6), 0.16, 1.0}}},
+        {"si.wav", 0.25, 0.22, kCampanella, {{0.00, h(E6), 0.03, 0.6}, {0.04, h(A6), 0.16, 1.0}}},
     };
 }
 

@@ -34,11 +34,11 @@ std::optional<ClipAudio::Campione> Campione(const char* formato, qint64 n) {
     }
     if (codifica == kPcm) {
         switch (bit) {
-        case 8: return ClipAudio::Campione::U8;
-        case 16: return ClipAudio::Campione::S16;
-        case 24: return ClipAudio::Campione::S24;
-        case 32: return ClipAudio::Campione::S32;
-        default: return std::nullopt;
+            case 8: return ClipAudio::Campione::U8;
+            case 16: return ClipAudio::Campione::S16;
+            case 24: return ClipAudio::Campione::S24;
+            case 32: return ClipAudio::Campione::S32;
+            default: return std::nullopt;
         }
     }
     if (codifica == kVirgolaMobile && bit == 32) return ClipAudio::Campione::F32;
@@ -49,11 +49,11 @@ std::optional<ClipAudio::Campione> Campione(const char* formato, qint64 n) {
 
 int ClipAudio::byteFrame() const {
     switch (campione) {
-    case Campione::U8: return canali;
-    case Campione::S16: return 2 * canali;
-    case Campione::S24: return 3 * canali;
-    case Campione::S32:
-    case Campione::F32: return 4 * canali;
+        case Campione::U8: return canali;
+        case Campione::S16: return 2 * canali;
+        case Campione::S24: return 3 * canali;
+        case Campione::S32:
+        case Campione::F32: return 4 * canali;
     }
     return canali;
 }

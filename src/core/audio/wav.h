@@ -12,7 +12,7 @@ struct ClipAudio {
     Campione campione = Campione::S16;
     int frequenza = 0;  // frames per second
     int canali = 0;
-    QByteArray dati;    // whole frames, channels interleaved
+    QByteArray dati;  // whole frames, channels interleaved
 
     int byteFrame() const;
     qint64 frame() const { return dati.size() / byteFrame(); }

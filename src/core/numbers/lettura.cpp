@@ -36,8 +36,8 @@ private:
 // A number as read: ±0.d1d2d3... scaled so that the first digit stands at 10^esponente.
 struct Lettura {
     bool negativo = false;
-    std::string cifre;  // from the first non-zero digit, without trailing zeros; empty for zero
-    bool troncato = false;  // non-zero digits beyond kCifreTenute were dropped; cifre ends in a '1' for them
+    std::string cifre;           // from the first non-zero digit, without trailing zeros; empty for zero
+    bool troncato = false;       // non-zero digits beyond kCifreTenute were dropped; cifre ends in a '1' for them
     std::int64_t esponente = 0;  // power of ten of the first digit of cifre
 };
 

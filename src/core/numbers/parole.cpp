@@ -8,14 +8,12 @@ namespace {
 
 // Index k + 1 holds the word of k for 0 to 20; index t + 19 the word of the tens digit t (2 to 9).
 constexpr std::array<const char*, 29> kParole = {
-    "",           "",       "UNO",         "DUE",      "TRE",        "QUATTRO",     "CINQUE",   "SEI",
-    "SETTE",      "OTTO",   "NOVE",        "DIECI",    "UNDICI",     "DODICI",      "TREDICI",  "QUATTORDICI",
-    "QUINDICI",   "SEDICI", "DICIASSETTE", "DICIOTTO", "DICIANNOVE", "VENTI",       "TRENTA",   "QUARANTA",
-    "CINQUANTA",  "SESSANTA", "SETTANTA",  "OTTANTA",  "NOVANTA"};
+    "",          "",         "UNO",         "DUE",      "TRE",        "QUATTRO", "CINQUE",  "SEI",
+    "SETTE",     "OTTO",     "NOVE",        "DIECI",    "UNDICI",     "DODICI",  "TREDICI", "QUATTORDICI",
+    "QUINDICI",  "SEDICI",   "DICIASSETTE", "DICIOTTO", "DICIANNOVE", "VENTI",   "TRENTA",  "QUARANTA",
+    "CINQUANTA", "SESSANTA", "SETTANTA",    "OTTANTA",  "NOVANTA"};
 
-QLatin1String Parola(std::int64_t indice) {
-    return QLatin1String(kParole.at(static_cast<std::size_t>(indice)));
-}
+QLatin1String Parola(std::int64_t indice) { return QLatin1String(kParole.at(static_cast<std::size_t>(indice))); }
 
 // The name of one group of three digits (1 to 999), written as it stands before its group word.
 void ScriviGruppo(QString& risultato, std::int64_t g) {

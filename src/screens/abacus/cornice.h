@@ -53,8 +53,8 @@ struct SceltaMassimo {
 };
 
 struct RigaCornice {
-    QSize area;          // the design area, in twips
-    Intero livello;      // the largest number the rods can show
+    QSize area;      // the design area, in twips
+    Intero livello;  // the largest number the rods can show
     PostiConteggio esatti;
     PostiConteggio errati;
     bool contatoriPropri = false;  // counts of its own instead of the program's
@@ -62,7 +62,7 @@ struct RigaCornice {
     Avanti avanti;
     std::vector<VoceMenu> menu;  // the menu bar, left to right
     SceltaMassimo massimo = {};  // none unless named
-    TabellaColori colori;  // the table the background is drawn from
-    Passi apri;            // when the screen is opened
-    Passi attiva;          // every time it is shown, the first time right after opening
+    TabellaColori colori;        // the table the background is drawn from
+    Passi apri;                  // when the screen is opened
+    Passi attiva;                // every time it is shown, the first time right after opening
 };

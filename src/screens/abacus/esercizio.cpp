@@ -35,9 +35,15 @@ QString DidascaliaOpzione(int base, int i) {
     return QStringLiteral("%1.%2").arg(v / 1000).arg(v % 1000, 3, 10, QLatin1Char('0'));
 }
 
-constexpr std::array<QPoint, 9> kPostiOpzioni = {{{630, 1260}, {630, 2100}, {630, 3045},
-                                                   {2625, 1260}, {2625, 2100}, {2625, 3045},
-                                                   {4830, 1365}, {4830, 2205}, {4830, 3045}}};
+constexpr std::array<QPoint, 9> kPostiOpzioni = {{{630, 1260},
+                                                  {630, 2100},
+                                                  {630, 3045},
+                                                  {2625, 1260},
+                                                  {2625, 2100},
+                                                  {2625, 3045},
+                                                  {4830, 1365},
+                                                  {4830, 2205},
+                                                  {4830, 3045}}};
 
 }  // namespace
 
@@ -59,10 +65,10 @@ SchermoEsercizio::SchermoEsercizio(const Impianto& impianto, Contesto& contesto)
 
     if (riga.facce.tipo == TipoFigure::Bottoni) {
         const QRect box(riga.facce.posto, QSize(855, 750));
-        auto* si = creaBottoneFigura(QStringLiteral("ComandoIconaSi"), QString(), QStringLiteral(":/pictures/faccia_si.svg"),
-                                     box, titolo);
-        auto* no = creaBottoneFigura(QStringLiteral("ComandoIconaNo"), QString(), QStringLiteral(":/pictures/faccia_no.svg"),
-                                     box, titolo);
+        auto* si = creaBottoneFigura(QStringLiteral("ComandoIconaSi"), QString(),
+                                     QStringLiteral(":/pictures/faccia_si.svg"), box, titolo);
+        auto* no = creaBottoneFigura(QStringLiteral("ComandoIconaNo"), QString(),
+                                     QStringLiteral(":/pictures/faccia_no.svg"), box, titolo);
         for (QToolButton* b : {si, no}) b->setFocusPolicy(Qt::NoFocus);
         si->setAccessibleName(QStringLiteral("Risposta esatta"));
         no->setAccessibleName(QStringLiteral("Risposta sbagliata"));
@@ -81,8 +87,7 @@ SchermoEsercizio::SchermoEsercizio(const Impianto& impianto, Contesto& contesto)
     }
 
     avanti_ = creaBottoneFigura(QStringLiteral("BottoneAvanti"), QStringLiteral("avanti"),
-                                QStringLiteral(":/pictures/avanti.svg"), riga.avanti.twips,
-                                Arial(14.25));
+                                QStringLiteral(":/pictures/avanti.svg"), riga.avanti.twips, Arial(14.25));
     avanti_->setEnabled(riga.avanti.abilitato);
     avanti_->hide();
     connect(avanti_, &QToolButton::clicked, this, &SchermoEsercizio::avantiPremuto);
@@ -98,9 +103,7 @@ void SchermoEsercizio::creaMenu() {
             case VoceMenu::Azzera: {
                 QAction* a = barra->addAction(QStringLiteral("Azzera conteggio") + kSpazio);
                 a->setObjectName(QStringLiteral("MenuAzzera"));
-                connect(a, &QAction::triggered, this, [this] {
-                    azzeraContatori();
-                });
+                connect(a, &QAction::triggered, this, [this] { azzeraContatori(); });
                 break;
             }
             case VoceMenu::Massimo: {
@@ -153,9 +156,9 @@ void SchermoEsercizio::creaCorniceMassimo() {
     corniceMassimo_->hide();
     opzioniMassimo_ = new QButtonGroup(this);
     for (int i = 0; i < 9; ++i) {
-        auto* o = creaOpzione(QStringLiteral("OpzioneNumeroMassimo(%1)").arg(i), DidascaliaOpzione(riga_.massimo.base, i),
-                              QRect(kPostiOpzioni[i], QSize(1590, 330)), Arial(20.25),
-                              corniceMassimo_);
+        auto* o =
+            creaOpzione(QStringLiteral("OpzioneNumeroMassimo(%1)").arg(i), DidascaliaOpzione(riga_.massimo.base, i),
+                        QRect(kPostiOpzioni[i], QSize(1590, 330)), Arial(20.25), corniceMassimo_);
         opzioniMassimo_->addButton(o, i);
     }
     // However an option comes to be marked (a click, an arrow key, Space, an accessibility
@@ -361,13 +364,9 @@ void SchermoEsercizio::esci() {
     c_.schermi.chiudi(objectName());
 }
 
-void SchermoEsercizio::nuovoColore() {
-    impostaSfondo(ColoreVB(CaricaColori(riga_.colori, c_.piattaforma.casuale)));
-}
+void SchermoEsercizio::nuovoColore() { impostaSfondo(ColoreVB(CaricaColori(riga_.colori, c_.piattaforma.casuale))); }
 
-Intero SchermoEsercizio::massimo() const {
-    return std::clamp<Intero>(c_.sessione.NumeroMassimo, 1, riga_.livello);
-}
+Intero SchermoEsercizio::massimo() const { return std::clamp<Intero>(c_.sessione.NumeroMassimo, 1, riga_.livello); }
 
 void SchermoEsercizio::daiFuoco(QWidget* controllo) {
     if (controllo && controllo->isEnabled() && !controllo->isHidden()) controllo->setFocus();

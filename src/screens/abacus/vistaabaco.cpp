@@ -24,8 +24,7 @@ BottoneAsta::BottoneAsta(const QString& testo, Legame legame, QWidget* genitore)
 }
 
 void BottoneAsta::mousePressEvent(QMouseEvent* evento) {
-    if (legame_ == Legame::Pressione)
-        emit mossa(evento->button() == Qt::LeftButton ? Mossa::Aggiungi : Mossa::Togli);
+    if (legame_ == Legame::Pressione) emit mossa(evento->button() == Qt::LeftButton ? Mossa::Aggiungi : Mossa::Togli);
     QPushButton::mousePressEvent(evento);  // the pressed look, and the click where it acts on one
 }
 
@@ -41,19 +40,14 @@ Effetto EffettoTasto(const QKeyEvent* e) {
         case Qt::Key_Up:
         case Qt::Key_Space:
         case Qt::Key_Return:
-        case Qt::Key_Enter:
-            return Effetto::Aggiungi;
+        case Qt::Key_Enter: return Effetto::Aggiungi;
         case Qt::Key_Minus:
         case Qt::Key_Down:
         case Qt::Key_Backspace:
-        case Qt::Key_Delete:
-            return Effetto::Togli;
-        case Qt::Key_Left:
-            return Effetto::Sinistra;
-        case Qt::Key_Right:
-            return Effetto::Destra;
-        default:
-            return Effetto::Nessuno;
+        case Qt::Key_Delete: return Effetto::Togli;
+        case Qt::Key_Left: return Effetto::Sinistra;
+        case Qt::Key_Right: return Effetto::Destra;
+        default: return Effetto::Nessuno;
     }
 }
 
@@ -259,11 +253,8 @@ bool VistaAsta::event(QEvent* evento) {
             return true;
         }
         case QEvent::TouchEnd:
-        case QEvent::TouchCancel:
-            evento->accept();
-            return true;
-        default:
-            return QWidget::event(evento);
+        case QEvent::TouchCancel: evento->accept(); return true;
+        default: return QWidget::event(evento);
     }
 }
 
@@ -293,8 +284,8 @@ void VistaAsta::paintEvent(QPaintEvent*) {
     // At the resolution the painter draws at: the window's, or a larger one for a picture of it.
     const qreal finezza = std::max(devicePixelRatioF(), std::abs(p.deviceTransform().m11()));
     const Asta& a = asta();
-    const QPixmap perla = Perla(ColorePerla(posto_), inchiostro, kDiametroPerla * s / 2.0 - 0.5,
-                                std::max(1.0, 15 * s), finezza);
+    const QPixmap perla =
+        Perla(ColorePerla(posto_), inchiostro, kDiametroPerla * s / 2.0 - 0.5, std::max(1.0, 15 * s), finezza);
     const QPointF meta = QPointF(perla.width(), perla.height()) / perla.devicePixelRatio() / 2.0;
     for (int i = 0; i < a.capacita(); ++i) {
         if (!a.visibile(i)) continue;
@@ -304,8 +295,7 @@ void VistaAsta::paintEvent(QPaintEvent*) {
     }
 }
 
-VistaAbaco::VistaAbaco(Schermo& schermo, const GeometriaAbaco& geometria)
-    : QObject(&schermo), abaco_(Aste(geometria)) {
+VistaAbaco::VistaAbaco(Schermo& schermo, const GeometriaAbaco& geometria) : QObject(&schermo), abaco_(Aste(geometria)) {
     const auto& aste = abaco_.aste();
     for (std::size_t i = 0; i < aste.size(); ++i) {
         const GeometriaAsta& g = geometria.aste[i];
@@ -338,8 +328,8 @@ VistaAbaco::VistaAbaco(Schermo& schermo, const GeometriaAbaco& geometria)
         bottoni_.push_back(b);
     }
     if (!geometria.puntoMigliaia.isEmpty()) {
-        auto* punto = schermo.creaEtichetta(QStringLiteral("Label3"), QStringLiteral("."),
-                                            geometria.puntoMigliaia, Arial(49.5));
+        auto* punto =
+            schermo.creaEtichetta(QStringLiteral("Label3"), QStringLiteral("."), geometria.puntoMigliaia, Arial(49.5));
         punto->setWordWrap(false);
         punto->setAccessibleName(QStringLiteral("separatore delle migliaia"));
     }

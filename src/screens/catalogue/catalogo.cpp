@@ -30,34 +30,44 @@ constexpr Legame Cl = Legame::Clic;
 
 // The abacus of the reading screens, shared by the digits and the words screen of each level. On
 // the units screens the rod is slanted, over a name plate.
-const GeometriaAbaco kLettura1 = {.aste = {
-    {.posto = P::U, .linea = {.x = 2205, .y1 = 105, .y2 = 3960, .xBasso = 2220}, .perla0 = {1995, 3570},
-     .bottone = {.didascalia = "u", .twips = {1695, 4080, 975, 735}, .punti = 24, .legame = Np}},
-}};
-const GeometriaAbaco kLettura2 = {.aste = {
-    {.posto = P::Da, .linea = {.x = 2685, .y1 = 315, .y2 = 4755}, .perla0 = {2415, 4410}},
-    {.posto = P::U, .linea = {.x = 4425, .y1 = 315, .y2 = 4755}, .perla0 = {4200, 4365}},
-}};
-const GeometriaAbaco kLettura3 = {.aste = {
-    {.posto = P::H, .linea = {.x = 2055, .y1 = 210, .y2 = 4650}, .perla0 = {1785, 4305}},
-    {.posto = P::Da, .linea = {.x = 3735, .y1 = 210, .y2 = 4650}, .perla0 = {3465, 4305}},
-    {.posto = P::U, .linea = {.x = 5475, .y1 = 210, .y2 = 4650}, .perla0 = {5250, 4260}},
-}};
-const GeometriaAbaco kLettura4 = {
+const GeometriaAbaco kLettura1 = {
     .aste = {
-        {.posto = P::K, .linea = {.x = 1005, .y1 = 315, .y2 = 4755}, .perla0 = {735, 4410}},
-        {.posto = P::H, .linea = {.x = 2895, .y1 = 315, .y2 = 4755}, .perla0 = {2625, 4410}},
-        {.posto = P::Da, .linea = {.x = 4575, .y1 = 315, .y2 = 4755}, .perla0 = {4305, 4410}},
-        {.posto = P::U, .linea = {.x = 6315, .y1 = 315, .y2 = 4755}, .perla0 = {6090, 4365}},
-    },
+        {.posto = P::U,
+         .linea = {.x = 2205, .y1 = 105, .y2 = 3960, .xBasso = 2220},
+         .perla0 = {1995, 3570},
+         .bottone = {.didascalia = "u", .twips = {1695, 4080, 975, 735}, .punti = 24, .legame = Np}},
+    }};
+const GeometriaAbaco kLettura2 = {
+    .aste = {
+        {.posto = P::Da, .linea = {.x = 2685, .y1 = 315, .y2 = 4755}, .perla0 = {2415, 4410}},
+        {.posto = P::U, .linea = {.x = 4425, .y1 = 315, .y2 = 4755}, .perla0 = {4200, 4365}},
+    }};
+const GeometriaAbaco kLettura3 = {
+    .aste = {
+        {.posto = P::H, .linea = {.x = 2055, .y1 = 210, .y2 = 4650}, .perla0 = {1785, 4305}},
+        {.posto = P::Da, .linea = {.x = 3735, .y1 = 210, .y2 = 4650}, .perla0 = {3465, 4305}},
+        {.posto = P::U, .linea = {.x = 5475, .y1 = 210, .y2 = 4650}, .perla0 = {5250, 4260}},
+    }};
+const GeometriaAbaco kLettura4 = {
+    .aste =
+        {
+            {.posto = P::K, .linea = {.x = 1005, .y1 = 315, .y2 = 4755}, .perla0 = {735, 4410}},
+            {.posto = P::H, .linea = {.x = 2895, .y1 = 315, .y2 = 4755}, .perla0 = {2625, 4410}},
+            {.posto = P::Da, .linea = {.x = 4575, .y1 = 315, .y2 = 4755}, .perla0 = {4305, 4410}},
+            {.posto = P::U, .linea = {.x = 6315, .y1 = 315, .y2 = 4755}, .perla0 = {6090, 4365}},
+        },
     .puntoMigliaia = {1800, 3885, 255, 1095},
 };
 // The tens rods of the tens additions and subtractions, the same with and without exchange.
 const GeometriaAsta kDecineAddizione = {
-    .posto = P::Da, .linea = {.x = 1950, .y1 = 1260, .y2 = 5700}, .perla0 = {1680, 5355},
+    .posto = P::Da,
+    .linea = {.x = 1950, .y1 = 1260, .y2 = 5700},
+    .perla0 = {1680, 5355},
     .bottone = {.didascalia = "+ da", .twips = {1470, 5760, 975, 735}, .punti = 18, .legame = Pr}};
 const GeometriaAsta kDecineSottrazione = {
-    .posto = P::Da, .linea = {.x = 1950, .y1 = 1365, .y2 = 5805}, .perla0 = {1680, 5460},
+    .posto = P::Da,
+    .linea = {.x = 1950, .y1 = 1365, .y2 = 5805},
+    .perla0 = {1680, 5460},
     .bottone = {.didascalia = "+ da", .twips = {945, 5880, 975, 735}, .punti = 20.25, .legame = Cl}};
 
 using Invio = CasellaRisposta::Invio;
@@ -716,7 +726,9 @@ struct Fabbrica {
     SchermoEsercizio* operator()(const RigaCostruisci& riga) const { return new Costruisci(impianto, riga, contesto); }
     SchermoEsercizio* operator()(const RigaScrivi& riga) const { return new Scrivi(impianto, riga, contesto); }
     SchermoEsercizio* operator()(const RigaAddizione& riga) const { return new Addizione(impianto, riga, contesto); }
-    SchermoEsercizio* operator()(const RigaSottrazione& riga) const { return new Sottrazione(impianto, riga, contesto); }
+    SchermoEsercizio* operator()(const RigaSottrazione& riga) const {
+        return new Sottrazione(impianto, riga, contesto);
+    }
 };
 
 }  // namespace

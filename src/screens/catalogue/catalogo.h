@@ -30,11 +30,11 @@ using RigaEsercizio = std::variant<RigaCostruisci, RigaScrivi, RigaAddizione, Ri
 
 // One exercise screen.
 struct Schermata {
-    const char* nome;        // its object name, and its name among the program's screens
-    BottoneMenu menu;        // the menu button that opens it
-    const QString* titolo;   // the log heading that button stores (nullptr: the screen stores its own)
-    RigaCornice cornice;     // counters, faces, "avanti", menu bar, maximum, opening and activation
-    GeometriaAbaco abaco;    // rods, beads and rod buttons
+    const char* nome;         // its object name, and its name among the program's screens
+    BottoneMenu menu;         // the menu button that opens it
+    const QString* titolo;    // the log heading that button stores (nullptr: the screen stores its own)
+    RigaCornice cornice;      // counters, faces, "avanti", menu bar, maximum, opening and activation
+    GeometriaAbaco abaco;     // rods, beads and rod buttons
     RigaEsercizio esercizio;  // what the screens of its kind differ in
 
     Impianto impianto() const { return {QString::fromLatin1(nome), cornice, abaco}; }

@@ -18,17 +18,14 @@ enum Fasi : Intero { Primo = kPrimaFase, Secondo, Cambio, Risultato };
 Addizione::Addizione(const Impianto& impianto, const RigaAddizione& riga, Contesto& contesto)
     : SchermoAritmetico(impianto, riga.aritmetica, QStringLiteral(" + "),
                         QStringLiteral(":/pictures/cambio_sinistra.svg"), contesto) {
-    creaEtichetta(QStringLiteral("Label6"), kSuggerimentoAste, riga.suggerimento,
-                  MsSansSerif(8.25));
+    creaEtichetta(QStringLiteral("Label6"), kSuggerimentoAste, riga.suggerimento, MsSansSerif(8.25));
 }
 
 std::array<int, 3> Addizione::scritta() const {
     return {operazione().primo, operazione().secondo, operazione().totale};
 }
 
-QString Addizione::primaIstruzione() const {
-    return riga().fasi ? componi(kInserisci, operazione().primo) : QString();
-}
+QString Addizione::primaIstruzione() const { return riga().fasi ? componi(kInserisci, operazione().primo) : QString(); }
 
 void Addizione::Controlla() {
     const int v = abaco_->ValoreAbaco();

@@ -28,8 +28,7 @@ void SuColoreFinestra(QLabel* l) {
 SchermoAritmetico::SchermoAritmetico(const Impianto& impianto, const RigaAritmetica& riga, const QString& segno,
                                      const QString& figuraCambio, Contesto& contesto)
     : SchermoEsercizio(impianto, contesto), riga_(riga), segno_(segno) {
-    numero_ = creaEtichetta(QStringLiteral("EtichettaNumero"), QString(), QRect(240, 240, 3495, 615),
-                            MsSansSerif(18));
+    numero_ = creaEtichetta(QStringLiteral("EtichettaNumero"), QString(), QRect(240, 240, 3495, 615), MsSansSerif(18));
     numero_->setWordWrap(false);
 
     risposta_ = new CasellaRisposta(nullptr, CasellaRisposta::Invio::Rilascio, tela());
@@ -71,8 +70,7 @@ SchermoAritmetico::SchermoAritmetico(const Impianto& impianto, const RigaAritmet
     }
 
     auto* ricomincia = creaBottoneFigura(QStringLiteral("Bot_ricomincia"), QStringLiteral("Ricomincia"),
-                                         QStringLiteral(":/pictures/cestino.svg"), riga.ricomincia,
-                                         Arial(14.25));
+                                         QStringLiteral(":/pictures/cestino.svg"), riga.ricomincia, Arial(14.25));
     connect(ricomincia, &QToolButton::clicked, this, &SchermoAritmetico::ricomincia);
 
     connect(abaco_, &VistaAbaco::cambiato, this, [this](Posto, Mossa mossa) {

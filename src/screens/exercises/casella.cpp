@@ -52,8 +52,8 @@ void CasellaRisposta::keyPressEvent(QKeyEvent* evento) {
         const QString filtrato = filtra(evento->text());
         if (filtrato != evento->text()) {
             QKeyEvent copia(evento->type(), evento->key(), evento->modifiers(), evento->nativeScanCode(),
-                            evento->nativeVirtualKey(), evento->nativeModifiers(), filtrato,
-                            evento->isAutoRepeat(), evento->count(), evento->device());
+                            evento->nativeVirtualKey(), evento->nativeModifiers(), filtrato, evento->isAutoRepeat(),
+                            evento->count(), evento->device());
             QLineEdit::keyPressEvent(&copia);
             evento->setAccepted(copia.isAccepted());
             return;

@@ -25,8 +25,7 @@ Costruisci::Costruisci(const Impianto& impianto, const RigaCostruisci& riga, Con
         fuocoSullAbaco();
     });
     if (!riga.suggerimento.isEmpty())
-        creaEtichetta(QStringLiteral("LabelSuggerimento"), kSuggerimentoAste, riga.suggerimento,
-                      MsSansSerif(8.25));
+        creaEtichetta(QStringLiteral("LabelSuggerimento"), kSuggerimentoAste, riga.suggerimento, MsSansSerif(8.25));
     if (menuParole_) {
         const bool spunte = riga.numeri == MenuNumeri::ConSpunta;
         menuParole_->setCheckable(spunte);

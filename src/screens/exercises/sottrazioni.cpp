@@ -15,8 +15,8 @@ Sottrazione::Sottrazione(const Impianto& impianto, const RigaSottrazione& riga, 
                         QStringLiteral(":/pictures/cambio_destra.svg"), contesto),
       riga_(riga) {
     for (const Meno& m : riga.meno) {
-        auto* b = creaBottone(QString::fromLatin1(m.nome), QString::fromLatin1(m.didascalia), m.twips,
-                              riga.carattereMeno);
+        auto* b =
+            creaBottone(QString::fromLatin1(m.nome), QString::fromLatin1(m.didascalia), m.twips, riga.carattereMeno);
         // The one way beads come off, shared with a touched bead and an accessibility step.
         const Posto posto = m.posto;
         connect(b, &QPushButton::clicked, this, [this, posto] { abaco_->muovi(posto, Mossa::Togli); });

@@ -15,9 +15,9 @@ FormAvvio::FormAvvio(Contesto& contesto) : Schermo(kSchermoAvvio, QSize(10515, 8
                   ComicSans(48), Qt::AlignCenter);
     creaEtichetta(QStringLiteral("Label2(2)"), QStringLiteral(" stampa esercizi eseguiti"),
                   QRect(840, 3600, 6855, 1095), ComicSans(27.75), Qt::AlignCenter);
-    auto* avvio = creaBottoneFigura(QStringLiteral("BottoneAvvio"), QStringLiteral("Avvio"),
-                                    QStringLiteral(":/pictures/avvio.svg"), QRect(2160, 4995, 4425, 1425),
-                                    ComicSans(24));
+    auto* avvio =
+        creaBottoneFigura(QStringLiteral("BottoneAvvio"), QStringLiteral("Avvio"),
+                          QStringLiteral(":/pictures/avvio.svg"), QRect(2160, 4995, 4425, 1425), ComicSans(24));
     // The figure stands beside the caption, as tall as the button.
     avvio->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     impostaFigura(avvio, QStringLiteral(":/pictures/avvio.svg"));

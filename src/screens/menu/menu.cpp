@@ -30,8 +30,9 @@ FormMenu::FormMenu(Contesto& contesto) : Schermo(kSchermoMenu, QSize(10545, 7830
         connect(b, &QPushButton::clicked, this, [this, &schermata] { apri(schermata); });
     }
 
-    attende_ = creaOpzione(QStringLiteral("Option1(1)"), QStringLiteral("attende la pressione del bottone per proseguire"),
-                           QRect(6480, 3720, 2895, 975), bottoni);
+    attende_ =
+        creaOpzione(QStringLiteral("Option1(1)"), QStringLiteral("attende la pressione del bottone per proseguire"),
+                    QRect(6480, 3720, 2895, 975), bottoni);
     automatico_ = creaOpzione(QStringLiteral("Option1(0)"), QStringLiteral("prosegue automaticamente  negli esercizi"),
                               QRect(6480, 4920, 2895, 975), bottoni);
     for (auto* o : {attende_, automatico_}) o->setAutoFillBackground(true);
@@ -43,8 +44,8 @@ FormMenu::FormMenu(Contesto& contesto) : Schermo(kSchermoMenu, QSize(10545, 7830
         if (scelto) c_.sessione.ProsegueAutomatico = false;
     });
 
-    auto* esci = creaBottone(QStringLiteral("Command1"), QStringLiteral("Esci"), QRect(6480, 6240, 2895, 735),
-                             Arial(18));
+    auto* esci =
+        creaBottone(QStringLiteral("Command1"), QStringLiteral("Esci"), QRect(6480, 6240, 2895, 735), Arial(18));
     connect(esci, &QPushButton::clicked, this, [this] { ChiediUscita(c_); });
 }
 

@@ -49,9 +49,7 @@ QString CasellaScheda::testo() const {
 
 void CasellaScheda::impostaTesto(const QString& testo) { setPlainText(adatta(testo, massimo_)); }
 
-int CasellaScheda::spazio() const {
-    return std::max(0, massimo_ - lunghezza() + Costo(textCursor().selectedText()));
-}
+int CasellaScheda::spazio() const { return std::max(0, massimo_ - lunghezza() + Costo(textCursor().selectedText())); }
 
 QString CasellaScheda::adatta(const QString& testo, int spazio) {
     QString r;

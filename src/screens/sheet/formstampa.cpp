@@ -33,11 +33,20 @@ struct VoceCarattere {
 };
 
 const std::array<VoceCarattere, 3> kCaratteri = {{
-    {.nome = "OptionCarattere(0)", .didascalia = "piccolo", .twips = {240, 360, 1095, 300}, .punti = 9.75,
+    {.nome = "OptionCarattere(0)",
+     .didascalia = "piccolo",
+     .twips = {240, 360, 1095, 300},
+     .punti = 9.75,
      .dimensione = 10},
-    {.nome = "OptionCarattere(1)", .didascalia = "medio",   .twips = {1680, 360, 1095, 300}, .punti = 12,
+    {.nome = "OptionCarattere(1)",
+     .didascalia = "medio",
+     .twips = {1680, 360, 1095, 300},
+     .punti = 12,
      .dimensione = 12},
-    {.nome = "OptionCarattere(2)", .didascalia = "grande",  .twips = {240, 840, 1575, 420}, .punti = 18,
+    {.nome = "OptionCarattere(2)",
+     .didascalia = "grande",
+     .twips = {240, 840, 1575, 420},
+     .punti = 18,
      .dimensione = 14},
 }};
 
@@ -117,14 +126,15 @@ formStampa::formStampa(Contesto& contesto) : Schermo(kSchermoScheda, QSize(9480,
 
     const Carattere bottoni = MsSansSerif(9.75);
     // The caption is too long for one line of the button: it goes on two, and is read as one.
-    auto* salva = creaBottoneFigura(QStringLiteral("Command1"), QStringLiteral("Salva su file di testo\ngli esercizi eseguiti"),
-                                    QStringLiteral(":/pictures/cartella.svg"), QRect(6360, 3600, 3015, 975), bottoni);
+    auto* salva =
+        creaBottoneFigura(QStringLiteral("Command1"), QStringLiteral("Salva su file di testo\ngli esercizi eseguiti"),
+                          QStringLiteral(":/pictures/cartella.svg"), QRect(6360, 3600, 3015, 975), bottoni);
     salva->setAccessibleName(QStringLiteral("Salva su file di testo gli esercizi eseguiti"));
     auto* stampa = creaBottoneFigura(QStringLiteral("btnCD"), QStringLiteral("Stampa gli esercizi eseguiti"),
                                      QStringLiteral(":/pictures/stampante.svg"), QRect(6360, 4680, 3015, 975), bottoni);
-    auto* esci = creaBottoneFigura(QStringLiteral("BottoneEsci"), QStringLiteral("Esci"),
-                                   QStringLiteral(":/pictures/stop.svg"), QRect(6360, 5760, 3015, 975),
-                                   MsSansSerif(13.5));
+    auto* esci =
+        creaBottoneFigura(QStringLiteral("BottoneEsci"), QStringLiteral("Esci"), QStringLiteral(":/pictures/stop.svg"),
+                          QRect(6360, 5760, 3015, 975), MsSansSerif(13.5));
     connect(salva, &QToolButton::clicked, this, &formStampa::salva);
     connect(stampa, &QToolButton::clicked, this, &formStampa::stampa);
     connect(esci, &QToolButton::clicked, this, &formStampa::esci);
@@ -145,8 +155,8 @@ void formStampa::attiva() {
 
 void formStampa::FaiScheda() {
     const Orologio& orologio = c_.piattaforma.orologio;
-    txtCD_->impostaTesto(TestoScheda(c_.sessione, DataOraScheda(orologio.adesso(), orologio.locale()),
-                                     numeroColonne_, interlinea_[0]->isChecked()));
+    txtCD_->impostaTesto(TestoScheda(c_.sessione, DataOraScheda(orologio.adesso(), orologio.locale()), numeroColonne_,
+                                     interlinea_[0]->isChecked()));
 }
 
 void formStampa::impostaDimensione(int punti) {
@@ -160,27 +170,24 @@ void formStampa::stampa() {
         kLavoro, SpezzaRighe(txtCD_->testo(), 100) + QStringLiteral("\r\n"), kFamiglia, dimensioneCarattere_);
     // A sheet that did not reach the printer is said so: silence would read as printed.
     switch (esito) {
-    case EsitoStampa::Stampato:
-        break;
-    case EsitoStampa::NessunaStampante:
-        c_.piattaforma.dialoghi.avvisa(QStringLiteral("Nessuna stampante disponibile: il foglio non è stato stampato."),
-                                       kTitoloProgramma);
-        break;
-    case EsitoStampa::NonRiuscita:
-        c_.piattaforma.dialoghi.avvisa(QStringLiteral("La stampa non è riuscita: controllare la stampante e riprovare."),
-                                       kTitoloProgramma);
-        break;
+        case EsitoStampa::Stampato: break;
+        case EsitoStampa::NessunaStampante:
+            c_.piattaforma.dialoghi.avvisa(
+                QStringLiteral("Nessuna stampante disponibile: il foglio non è stato stampato."), kTitoloProgramma);
+            break;
+        case EsitoStampa::NonRiuscita:
+            c_.piattaforma.dialoghi.avvisa(
+                QStringLiteral("La stampa non è riuscita: controllare la stampante e riprovare."), kTitoloProgramma);
+            break;
     }
 }
 
 void formStampa::salva() {
     Dialoghi& dialoghi = c_.piattaforma.dialoghi;
-    const std::optional<QString> percorso =
-        dialoghi.salvaConNome(CartellaSalvataggio(c_.piattaforma.cartellaProgramma,
-                                                  QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
-                                                  QDir::homePath()),
-                              QStringLiteral("esercizieseguiti"),
-                              QStringLiteral("Text Files (*.TXT)|*.TXT"));
+    const std::optional<QString> percorso = dialoghi.salvaConNome(
+        CartellaSalvataggio(c_.piattaforma.cartellaProgramma,
+                            QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()),
+        QStringLiteral("esercizieseguiti"), QStringLiteral("Text Files (*.TXT)|*.TXT"));
     if (!percorso) return;  // cancelled: nothing to save, nothing to say
 
     const QFileInfo info(*percorso);

@@ -40,7 +40,7 @@ private:
     int numeroColonne_ = 1;
     int dimensioneCarattere_ = 12;
     CasellaScheda* txtCD_ = nullptr;
-    std::array<QRadioButton*, 3> carattere_{};  // OptionCarattere(0) to (2)
-    std::array<QRadioButton*, 4> colonne_{};    // OptionColonne(1) to (4)
-    std::array<QRadioButton*, 2> interlinea_{}; // Option1(0) "Sì", Option1(1) "No"
+    std::array<QRadioButton*, 3> carattere_{};   // OptionCarattere(0) to (2)
+    std::array<QRadioButton*, 4> colonne_{};     // OptionColonne(1) to (4)
+    std::array<QRadioButton*, 2> interlinea_{};  // Option1(0) "Sì", Option1(1) "No"
 };

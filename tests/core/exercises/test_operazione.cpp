@@ -156,7 +156,8 @@ void TestOperazione::centomilaEstrazioni() {
                          qPrintable(QStringLiteral("%1 + %2").arg(p).arg(s)));
                 break;
             case Estrazione::Decine:
-                QVERIFY2(p >= 5 && (t == 10 ? p == 5 : p <= t - 6), qPrintable(QStringLiteral("%1 + %2").arg(p).arg(s)));
+                QVERIFY2(p >= 5 && (t == 10 ? p == 5 : p <= t - 6),
+                         qPrintable(QStringLiteral("%1 + %2").arg(p).arg(s)));
                 break;
             case Estrazione::Centinaia:
                 QVERIFY2(p >= 0 && p <= t - 1, qPrintable(QStringLiteral("%1 + %2").arg(p).arg(s)));

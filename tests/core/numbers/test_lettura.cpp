@@ -98,10 +98,8 @@ void TestLettura::lettura_data() {
     QTest::newRow("5000 zeros then 48") << Ripeti("0", 5000) + "48" << 48.0 << 48 << true;
     QTest::newRow("48 then 5000 zeros") << "48." + Ripeti("0", 5000) << 48.0 << 48 << true;
     QTest::newRow("48 then 5000 zeros and a 1") << "48." + Ripeti("0", 5000) + "1" << 48.0 << 48 << false;
-    QTest::newRow("1 then 5000 zeros, scaled back")
-        << "1" + Ripeti("0", 5000) + "e-4999" << 10.0 << 10 << true;
-    QTest::newRow("1, 4999 zeros, 1, scaled back")
-        << "1" + Ripeti("0", 4999) + "1e-4999" << 10.0 << 10 << false;
+    QTest::newRow("1 then 5000 zeros, scaled back") << "1" + Ripeti("0", 5000) + "e-4999" << 10.0 << 10 << true;
+    QTest::newRow("1, 4999 zeros, 1, scaled back") << "1" + Ripeti("0", 4999) + "1e-4999" << 10.0 << 10 << false;
     QTest::newRow("64000 characters") << Ripeti(" ", 32000) + "48" + Ripeti("x", 31998) << 48.0 << 48 << true;
     QTest::newRow("64000 digits") << Ripeti("12345678", 8000) << kInf << 0 << false;
 }
@@ -118,14 +116,22 @@ void TestLettura::lettura() {
 void TestLettura::soloCifre_data() {
     QTest::addColumn<QString>("testo");
     QTest::addColumn<QString>("cifre");
-    QTest::newRow("thousands point became a blank") << "1 234" << "1234";
-    QTest::newRow("comma") << "1,234" << "1234";
-    QTest::newRow("blank in the middle") << "12 34" << "1234";
-    QTest::newRow("letters between") << "1a2b3c4" << "1234";
-    QTest::newRow("sign dropped") << "-1234" << "1234";
-    QTest::newRow("exponent letter dropped") << "1e3" << "13";
-    QTest::newRow("no digit") << "abc" << "";
-    QTest::newRow("other scripts' digits") << "\uFF11\u0662" << "";
+    QTest::newRow("thousands point became a blank") << "1 234"
+                                                    << "1234";
+    QTest::newRow("comma") << "1,234"
+                           << "1234";
+    QTest::newRow("blank in the middle") << "12 34"
+                                         << "1234";
+    QTest::newRow("letters between") << "1a2b3c4"
+                                     << "1234";
+    QTest::newRow("sign dropped") << "-1234"
+                                  << "1234";
+    QTest::newRow("exponent letter dropped") << "1e3"
+                                             << "13";
+    QTest::newRow("no digit") << "abc"
+                              << "";
+    QTest::newRow("other scripts' digits") << "\uFF11\u0662"
+                                           << "";
 }
 
 void TestLettura::soloCifre() {
@@ -139,10 +145,44 @@ void TestLettura::soloCifre() {
 // exponent), the reading must agree with them; everywhere else it must not crash, and whatever the
 // judge calls right must also read as exactly that number.
 void TestLettura::testiCasuali() {
-    static const char16_t kAlfabeto[] = {
-        u'0', u'1', u'2', u'3', u'4', u'5', u'6', u'7', u'8', u'9', u'0', u'4', u'8', u'9',  // digits, more often
-        u'.', u'.', u'+', u'-', u'e', u'E', u' ', u'\t', u'\n', u'\r', u',', u'&', u'H', u'O', u'x',
-        u'\u00E8', u'\u00A0', u'\uFF14', u'\u0664', u'\u0966', char16_t(0xD83D), char16_t(0xDE00), u'\0', u'\uFFFF'};
+    static const char16_t kAlfabeto[] = {u'0',
+                                         u'1',
+                                         u'2',
+                                         u'3',
+                                         u'4',
+                                         u'5',
+                                         u'6',
+                                         u'7',
+                                         u'8',
+                                         u'9',
+                                         u'0',
+                                         u'4',
+                                         u'8',
+                                         u'9',  // digits, more often
+                                         u'.',
+                                         u'.',
+                                         u'+',
+                                         u'-',
+                                         u'e',
+                                         u'E',
+                                         u' ',
+                                         u'\t',
+                                         u'\n',
+                                         u'\r',
+                                         u',',
+                                         u'&',
+                                         u'H',
+                                         u'O',
+                                         u'x',
+                                         u'\u00E8',
+                                         u'\u00A0',
+                                         u'\uFF14',
+                                         u'\u0664',
+                                         u'\u0966',
+                                         char16_t(0xD83D),
+                                         char16_t(0xDE00),
+                                         u'\0',
+                                         u'\uFFFF'};
     constexpr int kLettere = sizeof kAlfabeto / sizeof kAlfabeto[0];
     const QRegularExpression numero(QStringLiteral("^[+-]?(?:[0-9]+\\.?[0-9]*|\\.[0-9]+)(?:[eE][+-]?[0-9]+)?"));
     const QRegularExpression cifra(QStringLiteral("[0-9]"));

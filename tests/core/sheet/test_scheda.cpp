@@ -54,31 +54,36 @@ void TestScheda::testoScheda_data() {
 
     const QStringList cinque = {" 12", " 7", " 30", " 45", " 8"};
     QTest::newRow("worked example: 3 columns, Sì") << cinque << 3 << true
-                                                  << QStringLiteral("         12         7         30\r\n"
-                                                                    "\r\n"
-                                                                    "         45         8        \r\n"
-                                                                    "\r\n");
+                                                   << QStringLiteral(
+                                                          "         12         7         30\r\n"
+                                                          "\r\n"
+                                                          "         45         8        \r\n"
+                                                          "\r\n");
     QTest::newRow("same five, 3 columns, No") << cinque << 3 << false
-                                              << QStringLiteral("         12         7         30\r\n"
-                                                                "         45         8        \r\n");
+                                              << QStringLiteral(
+                                                     "         12         7         30\r\n"
+                                                     "         45         8        \r\n");
     QTest::newRow("one column, No") << QStringList{" 12", " 7"} << 1 << false
-                                    << QStringLiteral("         12\r\n"
-                                                      "         7\r\n");
+                                    << QStringLiteral(
+                                           "         12\r\n"
+                                           "         7\r\n");
     QTest::newRow("empty log: header only") << QStringList{} << 3 << true << QString();
     const QStringList sei = {" 1", " 2", " 3", " 4", " 5", " 6"};
     QTest::newRow("six in three: two rows") << sei << 3 << false
-                                            << QStringLiteral("         1         2         3\r\n"
-                                                              "         4         5         6\r\n");
-    QTest::newRow("seven in three: third row of one and two empty cells")
-        << (sei + QStringList{" 7"}) << 3 << false
-        << QStringLiteral("         1         2         3\r\n"
-                          "         4         5         6\r\n"
-                          "         7                \r\n");
+                                            << QStringLiteral(
+                                                   "         1         2         3\r\n"
+                                                   "         4         5         6\r\n");
+    QTest::newRow("seven in three: third row of one and two empty cells") << (sei + QStringList{" 7"}) << 3 << false
+                                                                          << QStringLiteral(
+                                                                                 "         1         2         3\r\n"
+                                                                                 "         4         5         6\r\n"
+                                                                                 "         7                \r\n");
     QTest::newRow("four columns, cells not padded") << QStringList{" 3", " 1234", " 56", " 7", " 8"} << 4 << true
-                                                    << QStringLiteral("         3         1234         56         7\r\n"
-                                                                      "\r\n"
-                                                                      "         8                        \r\n"
-                                                                      "\r\n");
+                                                    << QStringLiteral(
+                                                           "         3         1234         56         7\r\n"
+                                                           "\r\n"
+                                                           "         8                        \r\n"
+                                                           "\r\n");
 }
 
 void TestScheda::testoScheda() {
@@ -95,7 +100,8 @@ void TestScheda::testoSchedaIgnoraVociVecchie() {
     Sessione s = Registro({" 91", " 92", " 93", " 94", " 95", " 96", " 97", " 98", " 99", " 90"});
     s.AzzeraEsercizi();
     for (const char* v : {" 1", " 2", " 3"}) s.AggiungiEsercizio(QString::fromLatin1(v));
-    QCOMPARE(TestoScheda(s, kDataOra, 4, false), kTestata + QStringLiteral("         1         2         3        \r\n"));
+    QCOMPARE(TestoScheda(s, kDataOra, 4, false),
+             kTestata + QStringLiteral("         1         2         3        \r\n"));
     s.AzzeraEsercizi();
     QCOMPARE(TestoScheda(s, kDataOra, 2, true), kTestata);
 }
@@ -148,8 +154,7 @@ void TestScheda::spezzaRighe_data() {
     QTest::newRow("line ends pass through") << "ab\r\ncd" << 10 << "ab\r\ncd\r\n";
     QTest::newRow("the LF counts on the next line")
         << "abcdefghij\r\nk lmnopqrstu" << 10 << "abcdefghij\r\nk \r\nlmnopqrstu\r\n";
-    QTest::newRow("a CR too far for the pending line")
-        << "aaaa bbbb cc\r\ndd" << 10 << "aaaa bbbb \r\ncc\r\ndd\r\n";
+    QTest::newRow("a CR too far for the pending line") << "aaaa bbbb cc\r\ndd" << 10 << "aaaa bbbb \r\ncc\r\ndd\r\n";
     QTest::newRow("long word: pending line first, then the pieces")
         << QStringLiteral("ab cd %1 ef").arg(QString(25, QLatin1Char('x'))) << 10
         << QStringLiteral("ab cd \r\n%1\r\n%1\r\nxxx ef\r\n").arg(x11);
@@ -162,18 +167,23 @@ void TestScheda::spezzaRighe_data() {
     // A character beyond the 16-bit range is a surrogate pair: it counts once and is never split.
     const QString e = QStringLiteral("\U0001F600");
     const auto volte = [](const QString& s, int n) { return s.repeated(n); };
-    QTest::newRow("60 emoji and a word: one line") << volte(e, 60) + QStringLiteral(" a") << 100
-                                                   << volte(e, 60) + QStringLiteral(" a\r\n");
-    QTest::newRow("emoji as the 11th character fits") << QStringLiteral("aaaaa ") + volte(e, 5) << 10
-                                                      << QStringLiteral("aaaaa ") + volte(e, 5) + QStringLiteral("\r\n");
-    QTest::newRow("emoji as the 12th character goes on") << QStringLiteral("aaaaa b") + volte(e, 5) << 10
-                                                         << QStringLiteral("aaaaa \r\nb") + volte(e, 5) + QStringLiteral("\r\n");
-    QTest::newRow("long word cut after its 11th character, a pair") << QStringLiteral("xxxxxxxxxx") + volte(e, 3) << 10
-                                                                     << x11.left(10) + e + QStringLiteral("\r\n") + volte(e, 2) + QStringLiteral("\r\n");
-    QTest::newRow("long word of pairs cut by characters") << volte(e, 23) << 10
-                                                          << volte(e, 11) + QStringLiteral("\r\n") + volte(e, 11) + QStringLiteral("\r\n") + e + QStringLiteral("\r\n");
-    QTest::newRow("a lone surrogate counts as one") << QString(QChar(0xD800)) + QString(9, QLatin1Char('x')) + QStringLiteral(" y") << 10
-                                                    << QString(QChar(0xD800)) + QString(9, QLatin1Char('x')) + QStringLiteral(" \r\ny\r\n");
+    QTest::newRow("60 emoji and a word: one line")
+        << volte(e, 60) + QStringLiteral(" a") << 100 << volte(e, 60) + QStringLiteral(" a\r\n");
+    QTest::newRow("emoji as the 11th character fits")
+        << QStringLiteral("aaaaa ") + volte(e, 5) << 10
+        << QStringLiteral("aaaaa ") + volte(e, 5) + QStringLiteral("\r\n");
+    QTest::newRow("emoji as the 12th character goes on")
+        << QStringLiteral("aaaaa b") + volte(e, 5) << 10
+        << QStringLiteral("aaaaa \r\nb") + volte(e, 5) + QStringLiteral("\r\n");
+    QTest::newRow("long word cut after its 11th character, a pair")
+        << QStringLiteral("xxxxxxxxxx") + volte(e, 3) << 10
+        << x11.left(10) + e + QStringLiteral("\r\n") + volte(e, 2) + QStringLiteral("\r\n");
+    QTest::newRow("long word of pairs cut by characters")
+        << volte(e, 23) << 10
+        << volte(e, 11) + QStringLiteral("\r\n") + volte(e, 11) + QStringLiteral("\r\n") + e + QStringLiteral("\r\n");
+    QTest::newRow("a lone surrogate counts as one")
+        << QString(QChar(0xD800)) + QString(9, QLatin1Char('x')) + QStringLiteral(" y") << 10
+        << QString(QChar(0xD800)) + QString(9, QLatin1Char('x')) + QStringLiteral(" \r\ny\r\n");
 }
 
 void TestScheda::spezzaRighe() {
@@ -202,7 +212,8 @@ void TestScheda::spezzaRigheQuattroColonneDiParole() {
     const QString scheda = TestoScheda(s, kDataOra, 4, false);
     const QString stampa = SpezzaRighe(scheda, 100);
     const QStringList righe = stampa.split(QStringLiteral("\r\n"));
-    QCOMPARE(righe.at(6), QStringLiteral("         TREMILASETTECENTOSETTANTASETT0         TREMILASETTECENTOSETTANTASETT1         "));
+    QCOMPARE(righe.at(6),
+             QStringLiteral("         TREMILASETTECENTOSETTANTASETT0         TREMILASETTECENTOSETTANTASETT1         "));
     QCOMPARE(righe.at(7), QStringLiteral("TREMILASETTECENTOSETTANTASETT2         TREMILASETTECENTOSETTANTASETT3"));
     for (const QString& r : righe) QVERIFY2(r.size() <= 101, qPrintable(r));
     // Only line ends were added: the words and blanks are all there, in order.
@@ -215,14 +226,16 @@ void TestScheda::spezzaRigheQuattroColonneDiParole() {
 void TestScheda::contenuto_data() {
     QTest::addColumn<QString>("testo");
     QTest::addColumn<QByteArray>("byte");
-    QTest::newRow("quotes around, CR LF after")
-        << "\r\n Esercizi\r\n" << QByteArray("\"\r\n Esercizi\r\n\"\r\n");
-    QTest::newRow("Latin-1 letters keep their byte") << QStringLiteral("però è così") << QByteArray("\"per\xF2 \xE8 cos\xEC\"\r\n");
-    QTest::newRow("the euro and the typographic quotes of the code page")
-        << QStringLiteral("€ “a” – Ÿ") << QByteArray("\"\x80 \x93" "a\x94 \x96 \x9F\"\r\n");
-    QTest::newRow("what it cannot hold: one ? each")
-        << QStringLiteral("α✓\u0081😀.") << QByteArray("\"????.\"\r\n");
-    QTest::newRow("every line end becomes CR LF") << QStringLiteral("a\nb\rc\r\n") << QByteArray("\"a\r\nb\r\nc\r\n\"\r\n");
+    QTest::newRow("quotes around, CR LF after") << "\r\n Esercizi\r\n" << QByteArray("\"\r\n Esercizi\r\n\"\r\n");
+    QTest::newRow("Latin-1 letters keep their byte")
+        << QStringLiteral("però è così") << QByteArray("\"per\xF2 \xE8 cos\xEC\"\r\n");
+    QTest::newRow("the euro and the typographic quotes of the code page") << QStringLiteral("€ “a” – Ÿ")
+                                                                          << QByteArray(
+                                                                                 "\"\x80 \x93"
+                                                                                 "a\x94 \x96 \x9F\"\r\n");
+    QTest::newRow("what it cannot hold: one ? each") << QStringLiteral("α✓\u0081😀.") << QByteArray("\"????.\"\r\n");
+    QTest::newRow("every line end becomes CR LF")
+        << QStringLiteral("a\nb\rc\r\n") << QByteArray("\"a\r\nb\r\nc\r\n\"\r\n");
     QTest::newRow("empty") << QString() << QByteArray("\"\"\r\n");
 }
 
@@ -313,8 +326,9 @@ void TestScheda::cartellaSalvataggio() {
 
     QCOMPARE(CartellaSalvataggio(programma, casa.filePath(QStringLiteral("Documenti")), tmp.path()), attesa);
     // Trying the program's folder leaves nothing in it.
-    QCOMPARE(QDir(casa.filePath(QStringLiteral("abaco"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
-             QStringList());
+    QCOMPARE(
+        QDir(casa.filePath(QStringLiteral("abaco"))).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+        QStringList());
 }
 
 QTEST_GUILESS_MAIN(TestScheda)

@@ -55,7 +55,8 @@ QStringList Mancanze(const Schermata& s) {
         manca(r->numero.isEmpty() || r->conferma.isEmpty() || r->ricomincia.isEmpty(),
               "the places of the number, \"Conferma\" and \"Ricomincia\"");
         const bool numeri = std::find(c.menu.begin(), c.menu.end(), VoceMenu::Numeri) != c.menu.end();
-        manca(numeri != (r->numeri != MenuNumeri::Nessuno), "the \"Numeri\" menu, both in the bar and the row or neither");
+        manca(numeri != (r->numeri != MenuNumeri::Nessuno),
+              "the \"Numeri\" menu, both in the bar and the row or neither");
     } else if (const auto* r = std::get_if<RigaScrivi>(&s.esercizio)) {
         manca(!fisse, "rods that only show the number");
         manca(!r->casella.nome || r->casella.twips.isEmpty(), "the answer box's name and place");
@@ -63,22 +64,25 @@ QStringList Mancanze(const Schermata& s) {
               "the instruction's name, text and place");
     } else {
         const RigaAritmetica& ra = std::holds_alternative<RigaAddizione>(s.esercizio)
-                                      ? std::get<RigaAddizione>(s.esercizio).aritmetica
-                                      : std::get<RigaSottrazione>(s.esercizio).aritmetica;
+                                       ? std::get<RigaAddizione>(s.esercizio).aritmetica
+                                       : std::get<RigaSottrazione>(s.esercizio).aritmetica;
         manca(!mobili, "rod buttons that move the beads");
-        manca(ra.risposta.twips.isEmpty() || ra.ricomincia.isEmpty(), "the places of the answer box and \"Ricomincia\"");
+        manca(ra.risposta.twips.isEmpty() || ra.ricomincia.isEmpty(),
+              "the places of the answer box and \"Ricomincia\"");
         manca(ra.conti.u.isEmpty() || ra.conti.da.isEmpty() || (cifre > 2) != !ra.conti.h.isEmpty(),
               "a count label under every rod");
         // An exchange needs room for ten more beads on the rod that receives them.
         const auto doppia = [&aste](Posto p) {
-            return std::any_of(aste.begin(), aste.end(), [p](const GeometriaAsta& a) { return a.posto == p && a.seconda.x; });
+            return std::any_of(aste.begin(), aste.end(),
+                               [p](const GeometriaAsta& a) { return a.posto == p && a.seconda.x; });
         };
         manca(!ra.cambi.uDa.isEmpty() && !doppia(Posto::U), "a double units rod for the exchange");
         manca(!ra.cambi.daH.isEmpty() && !doppia(Posto::Da), "a double tens rod for the exchange");
         if (const auto* sottrazione = std::get_if<RigaSottrazione>(&s.esercizio)) {
             manca(sottrazione->meno.size() != aste.size(), "a \"-\" button for every rod");
             for (const Meno& meno : sottrazione->meno)
-                manca(!meno.nome || !meno.didascalia || meno.twips.isEmpty(), "the name, caption and place of every \"-\"");
+                manca(!meno.nome || !meno.didascalia || meno.twips.isEmpty(),
+                      "the name, caption and place of every \"-\"");
             const TestiSottrazione& t = sottrazione->testi;
             manca(!t.prima || !t.dopoRicomincia || !t.togli || !t.risultato, "the four instructions");
         }
@@ -107,7 +111,8 @@ void TestCatalogo::completa() {
     QFETCH(int, indice);
     const Schermata& s = Catalogo()[std::size_t(indice)];
     const QStringList mancanze = Mancanze(s);
-    QVERIFY2(mancanze.isEmpty(), qPrintable(QStringLiteral("%1 lacks %2").arg(QLatin1String(s.nome), mancanze.join(QStringLiteral("; ")))));
+    QVERIFY2(mancanze.isEmpty(),
+             qPrintable(QStringLiteral("%1 lacks %2").arg(QLatin1String(s.nome), mancanze.join(QStringLiteral("; ")))));
 }
 
 void TestCatalogo::ciascunoUnaVolta() {

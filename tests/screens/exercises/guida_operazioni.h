@@ -66,7 +66,8 @@ inline QStringList Stato(QWidget* s) {
         stato << v->objectName() + QLatin1Char(':') + perle.join(QLatin1Char(','));
     }
     for (auto* l : s->findChildren<QLabel*>())
-        if (l->objectName() != QLatin1String("EtichettaErrati")) stato << l->objectName() + QLatin1Char('=') + l->text();
+        if (l->objectName() != QLatin1String("EtichettaErrati"))
+            stato << l->objectName() + QLatin1Char('=') + l->text();
     return stato;
 }
 

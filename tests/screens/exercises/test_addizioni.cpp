@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Additions worked on the abacus, through the real widgets with the random source scripted.
 
-#include "prova.h"
 #include "guida_operazioni.h"
+#include "prova.h"
 
 #include <QSet>
 
@@ -23,7 +23,6 @@ void Esegui(QWidget* s, const Presse& presse) {
     for (const auto& [bottone, volte] : presse)
         Premi(s, bottone, std::abs(volte), volte < 0 ? Qt::RightButton : Qt::LeftButton);
 }
-
 
 }  // namespace
 
@@ -46,7 +45,6 @@ private slots:
     void automaticoProsegue();
     void ripresoDalMenuTieneLaSuaAddizione();
     void senzaCambioMaiUnCambio();
-
 };
 
 void TestAddizioni::totaleDieciAttendeIlCambio_data() {
@@ -85,8 +83,8 @@ void TestAddizioni::senzaCambioDalSecondoAlQuartoPasso_data() {
     QTest::addColumn<QString>("addizione");
     QTest::addColumn<Presse>("primo");
     QTest::addColumn<Presse>("secondo");
-    QTest::newRow("Form99c 50 + 48") << "Command20" << Decine(98, 50) << " 50 +  48 = "
-                                     << Presse{{"Bot_da", 5}} << Presse{{"Bot_da", 4}, {"Bot_u", 8}};
+    QTest::newRow("Form99c 50 + 48") << "Command20" << Decine(98, 50) << " 50 +  48 = " << Presse{{"Bot_da", 5}}
+                                     << Presse{{"Bot_da", 4}, {"Bot_u", 8}};
     // Digits 4 and 7 of the total, then 2 and 3 of the first addend.
     QTest::newRow("Form99c1 23 + 24") << "Command8" << QList<double>{Tra(4, 10), Tra(7, 10), Tra(2, 4), Tra(3, 7)}
                                       << " 23 +  24 = " << Presse{{"Bot_da", 2}, {"Bot_u", 3}}
@@ -176,8 +174,8 @@ void TestAddizioni::cambioRifiutato_data() {
     QTest::newRow("Form999c tens full") << "Command4" << Presse{{"Bot_da", 19}, {"Bot_u", 10}} << "BottoneCambio"
                                         << true;
     QTest::newRow("Form999c 9 tens") << "Command4" << Presse{{"Bot_da", 9}} << "BottoneCambio2" << true;
-    QTest::newRow("Form999c hundreds full") << "Command4" << Presse{{"Bot_h", 9}, {"Bot_da", 10}}
-                                            << "BottoneCambio2" << true;
+    QTest::newRow("Form999c hundreds full")
+        << "Command4" << Presse{{"Bot_h", 9}, {"Bot_da", 10}} << "BottoneCambio2" << true;
 }
 
 void TestAddizioni::cambioRifiutato() {
@@ -291,15 +289,17 @@ void TestAddizioni::risposteLette() {
     Premi(s, QStringLiteral("Bot_da"), 4);
     Premi(s, QStringLiteral("Bot_u"), 2);
     QVERIFY(Risposta(s)->isVisible());
-    Premi(s, QStringLiteral("Bot_u"), 1);  // the sum is judged, not the abacus (43)
+    Premi(s, QStringLiteral("Bot_u"), 1);          // the sum is judged, not the abacus (43)
     QTest::keyClick(Risposta(s), Qt::Key_Return);  // an empty box: nothing
     QCOMPARE(s->errati() + s->esatti(), 0);
     Scrivi(s, testo);
     QCOMPARE(s->esatti(), giusta ? 1 : 0);
     QCOMPARE(s->errati(), giusta ? 0 : 1);
     QCOMPARE(a->sessione().NumeroEsercizi, giusta ? 1 : 0);
-    if (giusta) QCOMPARE(a->sessione().EserciziEseguiti[1], QStringLiteral(" 17 +  25 =  42"));
-    else QCOMPARE(Risposta(s)->text(), testo);  // left for correction
+    if (giusta)
+        QCOMPARE(a->sessione().EserciziEseguiti[1], QStringLiteral(" 17 +  25 =  42"));
+    else
+        QCOMPARE(Risposta(s)->text(), testo);  // left for correction
 }
 
 void TestAddizioni::centinaiaPrimoAddendoZero() {

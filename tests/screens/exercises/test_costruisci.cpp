@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Build the number, and the frame every exercise screen shares, through the real widgets.
 
-#include "prova.h"
 #include "guida.h"
+#include "prova.h"
 
 #include <QGroupBox>
 
@@ -154,9 +154,12 @@ void TestCostruisci::numeroMassimo_data() {
     QTest::addColumn<QString>("bottone");
     QTest::addColumn<QString>("didascalia");
     QTest::addColumn<int>("massimo");
-    QTest::newRow("tens") << "Command6" << "59" << 59;
-    QTest::newRow("hundreds") << "Command2" << "599" << 599;
-    QTest::newRow("thousands") << "Command13" << "5.999" << 5999;
+    QTest::newRow("tens") << "Command6"
+                          << "59" << 59;
+    QTest::newRow("hundreds") << "Command2"
+                              << "599" << 599;
+    QTest::newRow("thousands") << "Command13"
+                               << "5.999" << 5999;
 }
 
 void TestCostruisci::numeroMassimo() {

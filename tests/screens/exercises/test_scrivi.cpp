@@ -2,8 +2,8 @@
 // Reading the abacus: the eight screens that show a number and take it typed in digits or words,
 // driven through real key events so the key filters run.
 
-#include "prova.h"
 #include "guida.h"
+#include "prova.h"
 
 #include "ui/scala.h"
 
@@ -22,9 +22,9 @@ struct Schermata {
 };
 
 const QHash<QString, Schermata> kSchermi = {
-    {"Form6", {"Command16", "Text1"}},         {"Form99b", {"Command35", "TestoNumero"}},
+    {"Form6", {"Command16", "Text1"}},          {"Form99b", {"Command35", "TestoNumero"}},
     {"Form999b", {"Command10", "TestoNumero"}}, {"F9999b", {"Command11", "TestoNumero"}},
-    {"Form5", {"Command15", "Text1"}},         {"Form99b1", {"Command5", "TestoNumero"}},
+    {"Form5", {"Command15", "Text1"}},          {"Form99b1", {"Command5", "TestoNumero"}},
     {"Form999b1", {"Command3", "TestoNumero"}}, {"F9999c", {"Command12", "Text1"}},
 };
 
@@ -82,7 +82,6 @@ private:
         QVERIFY(QTest::qWaitForWindowActive(&a->app.finestra));
     }
     static void schermi_data();
-
 };
 
 void TestScrivi::giudizio_data() {
@@ -94,54 +93,142 @@ void TestScrivi::giudizio_data() {
     QTest::addColumn<QString>("voce");      // the log entry; empty: a wrong answer
 
     const double r48 = Per(48, 99), r1234 = Per(1234, 9999), r23 = Per(23, 99);
-    QTest::newRow("tens 48") << "Form99b" << r48 << 48 << "48" << "48" << " 48";
-    QTest::newRow("tens leading zero") << "Form99b" << r48 << 48 << "048" << "048" << " 48";
-    QTest::newRow("tens inner blank") << "Form99b" << r48 << 48 << "4 8" << "4 8" << " 48";
-    QTest::newRow("tens trailing letters") << "Form99b" << r48 << 48 << "48abc" << "48abc" << " 48";
-    QTest::newRow("tens 48.0") << "Form99b" << r48 << 48 << "48.0" << "48.0" << " 48";
-    QTest::newRow("tens 4.8") << "Form99b" << r48 << 48 << "4.8" << "4.8" << "";
-    QTest::newRow("tens 84") << "Form99b" << r48 << 48 << "84" << "84" << "";
-    QTest::newRow("tens in words") << "Form99b" << r48 << 48 << "quarantotto" << "quarantotto" << "";
-    QTest::newRow("tens 0 as 00") << "Form99b" << 0.0 << 0 << "00" << "00" << " 0";
-    QTest::newRow("tens 0 between blanks") << "Form99b" << 0.0 << 0 << " 0 " << " 0 " << " 0";
-    QTest::newRow("hundreds 1.000 is one") << "Form999b" << Per(1, 999) << 1 << "1.000" << "1.000" << " 1";
-    QTest::newRow("hundreds 1.000 is not 1000") << "Form999b" << Per(100, 999) << 100 << "1.000" << "1.000" << "";
-    QTest::newRow("units 007") << "Form6" << 6.5 / 9 << 7 << "007" << "007" << " 7";
-    QTest::newRow("units 7.5") << "Form6" << 6.5 / 9 << 7 << "7.5" << "7.5" << "";
-    QTest::newRow("thousands point becomes blank") << "F9999b" << r1234 << 1234 << "1.234" << "1 234" << " 1234";
-    QTest::newRow("thousands comma") << "F9999b" << r1234 << 1234 << "1,234" << "1,234" << " 1234";
-    QTest::newRow("thousands blank") << "F9999b" << r1234 << 1234 << "12 34" << "12 34" << " 1234";
-    QTest::newRow("thousands letters between") << "F9999b" << r1234 << 1234 << "1a2b3c4" << "1a2b3c4" << " 1234";
-    QTest::newRow("thousands sign dropped") << "F9999b" << r1234 << 1234 << "-1234" << "-1234" << " 1234";
-    QTest::newRow("thousands 1.2345") << "F9999b" << r1234 << 1234 << "1.2345" << "1 2345" << "";
-    QTest::newRow("thousands no digit is 0") << "F9999b" << 0.0 << 0 << "abc" << "abc" << " 0";
+    QTest::newRow("tens 48") << "Form99b" << r48 << 48 << "48"
+                             << "48"
+                             << " 48";
+    QTest::newRow("tens leading zero") << "Form99b" << r48 << 48 << "048"
+                                       << "048"
+                                       << " 48";
+    QTest::newRow("tens inner blank") << "Form99b" << r48 << 48 << "4 8"
+                                      << "4 8"
+                                      << " 48";
+    QTest::newRow("tens trailing letters") << "Form99b" << r48 << 48 << "48abc"
+                                           << "48abc"
+                                           << " 48";
+    QTest::newRow("tens 48.0") << "Form99b" << r48 << 48 << "48.0"
+                               << "48.0"
+                               << " 48";
+    QTest::newRow("tens 4.8") << "Form99b" << r48 << 48 << "4.8"
+                              << "4.8"
+                              << "";
+    QTest::newRow("tens 84") << "Form99b" << r48 << 48 << "84"
+                             << "84"
+                             << "";
+    QTest::newRow("tens in words") << "Form99b" << r48 << 48 << "quarantotto"
+                                   << "quarantotto"
+                                   << "";
+    QTest::newRow("tens 0 as 00") << "Form99b" << 0.0 << 0 << "00"
+                                  << "00"
+                                  << " 0";
+    QTest::newRow("tens 0 between blanks") << "Form99b" << 0.0 << 0 << " 0 "
+                                           << " 0 "
+                                           << " 0";
+    QTest::newRow("hundreds 1.000 is one") << "Form999b" << Per(1, 999) << 1 << "1.000"
+                                           << "1.000"
+                                           << " 1";
+    QTest::newRow("hundreds 1.000 is not 1000") << "Form999b" << Per(100, 999) << 100 << "1.000"
+                                                << "1.000"
+                                                << "";
+    QTest::newRow("units 007") << "Form6" << 6.5 / 9 << 7 << "007"
+                               << "007"
+                               << " 7";
+    QTest::newRow("units 7.5") << "Form6" << 6.5 / 9 << 7 << "7.5"
+                               << "7.5"
+                               << "";
+    QTest::newRow("thousands point becomes blank") << "F9999b" << r1234 << 1234 << "1.234"
+                                                   << "1 234"
+                                                   << " 1234";
+    QTest::newRow("thousands comma") << "F9999b" << r1234 << 1234 << "1,234"
+                                     << "1,234"
+                                     << " 1234";
+    QTest::newRow("thousands blank") << "F9999b" << r1234 << 1234 << "12 34"
+                                     << "12 34"
+                                     << " 1234";
+    QTest::newRow("thousands letters between") << "F9999b" << r1234 << 1234 << "1a2b3c4"
+                                               << "1a2b3c4"
+                                               << " 1234";
+    QTest::newRow("thousands sign dropped") << "F9999b" << r1234 << 1234 << "-1234"
+                                            << "-1234"
+                                            << " 1234";
+    QTest::newRow("thousands 1.2345") << "F9999b" << r1234 << 1234 << "1.2345"
+                                      << "1 2345"
+                                      << "";
+    QTest::newRow("thousands no digit is 0") << "F9999b" << 0.0 << 0 << "abc"
+                                             << "abc"
+                                             << " 0";
 
-    QTest::newRow("small letters") << "Form99b1" << r23 << 23 << "ventitre" << "VENTITRE" << "VENTITRE";
-    QTest::newRow("capital first") << "Form99b1" << r23 << 23 << "Ventitre" << "VENTITRE" << "VENTITRE";
-    QTest::newRow("outer blanks logged") << "Form99b1" << r23 << 23 << "  VENTITRE " << "  VENTITRE "
+    QTest::newRow("small letters") << "Form99b1" << r23 << 23 << "ventitre"
+                                   << "VENTITRE"
+                                   << "VENTITRE";
+    QTest::newRow("capital first") << "Form99b1" << r23 << 23 << "Ventitre"
+                                   << "VENTITRE"
+                                   << "VENTITRE";
+    QTest::newRow("outer blanks logged") << "Form99b1" << r23 << 23 << "  VENTITRE "
+                                         << "  VENTITRE "
                                          << "  VENTITRE ";
-    QTest::newRow("inner blank") << "Form99b1" << r23 << 23 << "VENTI TRE" << "VENTI TRE" << "";
-    QTest::newRow("capital accent") << "Form99b1" << r23 << 23 << "VENTITRÉ" << "VENTITRÉ" << "";
-    QTest::newRow("small accent stays small") << "Form99b1" << r23 << 23 << "ventitré" << "VENTITRé" << "";
-    QTest::newRow("hyphen") << "Form99b1" << r23 << 23 << "VENTI-TRE" << "VENTI-TRE" << "";
-    QTest::newRow("digits on a words screen") << "Form99b1" << r23 << 23 << "23" << "23" << "";
-    QTest::newRow("21 elides") << "Form99b1" << Per(21, 99) << 21 << "ventuno" << "VENTUNO" << "VENTUNO";
-    QTest::newRow("21 not elided") << "Form99b1" << Per(21, 99) << 21 << "ventiuno" << "VENTIUNO" << "";
-    QTest::newRow("28 elides") << "Form99b1" << Per(28, 99) << 28 << "VENTOTTO" << "VENTOTTO" << "VENTOTTO";
-    QTest::newRow("28 not elided") << "Form99b1" << Per(28, 99) << 28 << "VENTIOTTO" << "VENTIOTTO" << "";
-    QTest::newRow("tens zero") << "Form99b1" << 0.0 << 0 << "zero" << "ZERO" << "ZERO";
-    QTest::newRow("101 keeps") << "Form999b1" << Per(101, 999) << 101 << "CENTOUNO" << "CENTOUNO" << "CENTOUNO";
-    QTest::newRow("101 elided") << "Form999b1" << Per(101, 999) << 101 << "CENTUNO" << "CENTUNO" << "";
-    QTest::newRow("180 keeps") << "Form999b1" << Per(180, 999) << 180 << "centoottanta" << "CENTOOTTANTA"
+    QTest::newRow("inner blank") << "Form99b1" << r23 << 23 << "VENTI TRE"
+                                 << "VENTI TRE"
+                                 << "";
+    QTest::newRow("capital accent") << "Form99b1" << r23 << 23 << "VENTITRÉ"
+                                    << "VENTITRÉ"
+                                    << "";
+    QTest::newRow("small accent stays small") << "Form99b1" << r23 << 23 << "ventitré"
+                                              << "VENTITRé"
+                                              << "";
+    QTest::newRow("hyphen") << "Form99b1" << r23 << 23 << "VENTI-TRE"
+                            << "VENTI-TRE"
+                            << "";
+    QTest::newRow("digits on a words screen") << "Form99b1" << r23 << 23 << "23"
+                                              << "23"
+                                              << "";
+    QTest::newRow("21 elides") << "Form99b1" << Per(21, 99) << 21 << "ventuno"
+                               << "VENTUNO"
+                               << "VENTUNO";
+    QTest::newRow("21 not elided") << "Form99b1" << Per(21, 99) << 21 << "ventiuno"
+                                   << "VENTIUNO"
+                                   << "";
+    QTest::newRow("28 elides") << "Form99b1" << Per(28, 99) << 28 << "VENTOTTO"
+                               << "VENTOTTO"
+                               << "VENTOTTO";
+    QTest::newRow("28 not elided") << "Form99b1" << Per(28, 99) << 28 << "VENTIOTTO"
+                                   << "VENTIOTTO"
+                                   << "";
+    QTest::newRow("tens zero") << "Form99b1" << 0.0 << 0 << "zero"
+                               << "ZERO"
+                               << "ZERO";
+    QTest::newRow("101 keeps") << "Form999b1" << Per(101, 999) << 101 << "CENTOUNO"
+                               << "CENTOUNO"
+                               << "CENTOUNO";
+    QTest::newRow("101 elided") << "Form999b1" << Per(101, 999) << 101 << "CENTUNO"
+                                << "CENTUNO"
+                                << "";
+    QTest::newRow("180 keeps") << "Form999b1" << Per(180, 999) << 180 << "centoottanta"
+                               << "CENTOOTTANTA"
                                << "CENTOOTTANTA";
-    QTest::newRow("180 elided") << "Form999b1" << Per(180, 999) << 180 << "CENTOTTANTA" << "CENTOTTANTA" << "";
-    QTest::newRow("1000") << "F9999c" << Per(1000, 9999) << 1000 << "mille" << "MILLE" << "MILLE";
-    QTest::newRow("1000 with UN") << "F9999c" << Per(1000, 9999) << 1000 << "UNMILLE" << "UNMILLE" << "";
-    QTest::newRow("2000") << "F9999c" << Per(2000, 9999) << 2000 << "duemila" << "DUEMILA" << "DUEMILA";
-    QTest::newRow("1001") << "F9999c" << Per(1001, 9999) << 1001 << "milleuno" << "MILLEUNO" << "MILLEUNO";
-    QTest::newRow("thousands zero") << "F9999c" << 0.0 << 0 << "ZERO" << "ZERO" << "ZERO";
-    QTest::newRow("zero as a digit") << "F9999c" << 0.0 << 0 << "0" << "0" << "";
-    QTest::newRow("units") << "Form5" << 8.5 / 9 << 9 << "nove" << "NOVE" << "NOVE";
+    QTest::newRow("180 elided") << "Form999b1" << Per(180, 999) << 180 << "CENTOTTANTA"
+                                << "CENTOTTANTA"
+                                << "";
+    QTest::newRow("1000") << "F9999c" << Per(1000, 9999) << 1000 << "mille"
+                          << "MILLE"
+                          << "MILLE";
+    QTest::newRow("1000 with UN") << "F9999c" << Per(1000, 9999) << 1000 << "UNMILLE"
+                                  << "UNMILLE"
+                                  << "";
+    QTest::newRow("2000") << "F9999c" << Per(2000, 9999) << 2000 << "duemila"
+                          << "DUEMILA"
+                          << "DUEMILA";
+    QTest::newRow("1001") << "F9999c" << Per(1001, 9999) << 1001 << "milleuno"
+                          << "MILLEUNO"
+                          << "MILLEUNO";
+    QTest::newRow("thousands zero") << "F9999c" << 0.0 << 0 << "ZERO"
+                                    << "ZERO"
+                                    << "ZERO";
+    QTest::newRow("zero as a digit") << "F9999c" << 0.0 << 0 << "0"
+                                     << "0"
+                                     << "";
+    QTest::newRow("units") << "Form5" << 8.5 / 9 << 9 << "nove"
+                           << "NOVE"
+                           << "NOVE";
 }
 
 void TestScrivi::giudizio() {
@@ -179,14 +266,22 @@ void TestScrivi::schermi_data() {
     QTest::addColumn<bool>("suRilascio");  // Enter judges on its release (else on its press)
     QTest::addColumn<bool>("fuoco");       // a new exercise puts the focus in the box
     QTest::addColumn<int>("dopo");         // the number a draw of 0.25 makes next
-    QTest::newRow("Form6") << "Form6" << "5" << true << true << 3;
-    QTest::newRow("Form99b") << "Form99b" << "49" << false << false << 24;
-    QTest::newRow("Form999b") << "Form999b" << "499" << false << true << 249;
-    QTest::newRow("F9999b") << "F9999b" << "4.999" << true << false << 2499;
-    QTest::newRow("Form5") << "Form5" << "cinque" << true << true << 3;
-    QTest::newRow("Form99b1") << "Form99b1" << "quarantanove" << true << true << 24;
-    QTest::newRow("Form999b1") << "Form999b1" << "quattrocentonovantanove" << true << true << 249;
-    QTest::newRow("F9999c") << "F9999c" << "quattromilanovecentonovantanove" << true << false << 2499;
+    QTest::newRow("Form6") << "Form6"
+                           << "5" << true << true << 3;
+    QTest::newRow("Form99b") << "Form99b"
+                             << "49" << false << false << 24;
+    QTest::newRow("Form999b") << "Form999b"
+                              << "499" << false << true << 249;
+    QTest::newRow("F9999b") << "F9999b"
+                            << "4.999" << true << false << 2499;
+    QTest::newRow("Form5") << "Form5"
+                           << "cinque" << true << true << 3;
+    QTest::newRow("Form99b1") << "Form99b1"
+                              << "quarantanove" << true << true << 24;
+    QTest::newRow("Form999b1") << "Form999b1"
+                               << "quattrocentonovantanove" << true << true << 249;
+    QTest::newRow("F9999c") << "F9999c"
+                            << "quattromilanovecentonovantanove" << true << false << 2499;
 }
 
 void TestScrivi::invio_data() { schermi_data(); }
@@ -343,9 +438,15 @@ void TestScrivi::incolla_data() {
     QTest::addColumn<QString>("schermo");
     QTest::addColumn<QString>("incollato");
     QTest::addColumn<QString>("mostrato");
-    QTest::newRow("words") << "Form999b1" << "Cento uno" << "CENTO UNO";
-    QTest::newRow("thousands point") << "F9999b" << "1.234" << "1 234";
-    QTest::newRow("no filter") << "Form99b" << "4.8a" << "4.8a";
+    QTest::newRow("words") << "Form999b1"
+                           << "Cento uno"
+                           << "CENTO UNO";
+    QTest::newRow("thousands point") << "F9999b"
+                                     << "1.234"
+                                     << "1 234";
+    QTest::newRow("no filter") << "Form99b"
+                               << "4.8a"
+                               << "4.8a";
 }
 
 void TestScrivi::incolla() {

@@ -1,8 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Subtractions worked on the abacus, through the real widgets with the random source scripted.
 
-#include "prova.h"
 #include "guida_operazioni.h"
+#include "prova.h"
 
 #include <QSet>
 
@@ -12,10 +12,9 @@ using namespace guida;
 
 namespace {
 
-const QString kTogli25 =
-    QStringLiteral("togli il numero  25 con i bottoni  -da  e -u. Esegui il cambio se necessario");
-const QString kTogliCentinaia =
-    QStringLiteral(" Togli le palline da eliminare cliccando sui bottoni -h  -da  -u.     Esegui se necessario il cambio.");
+const QString kTogli25 = QStringLiteral("togli il numero  25 con i bottoni  -da  e -u. Esegui il cambio se necessario");
+const QString kTogliCentinaia = QStringLiteral(
+    " Togli le palline da eliminare cliccando sui bottoni -h  -da  -u.     Esegui se necessario il cambio.");
 
 // Clicks, in order: button name and count.
 using Clic = QList<QPair<QString, int>>;
@@ -30,7 +29,6 @@ QList<int> DaZeroA(int n) {
     for (int i = 0; i < n; ++i) v << i;
     return v;
 }
-
 
 }  // namespace
 
@@ -48,7 +46,6 @@ private slots:
     void ricominciaTieneLaRisposta();
     void unaDecinaQuindiciUnita();
     void senzaCambioMaiUnCambio();
-
 };
 
 void TestSottrazioni::quarantaduMenoVenticinque() {
@@ -93,7 +90,8 @@ void TestSottrazioni::quarantaduMenoVenticinque() {
 void TestSottrazioni::centinaiaConDueCambi() {
     auto* s = ApriOperazione(*a, "Command7", Centinaia(305, 177));
     QCOMPARE(Testo(s, QStringLiteral("EtichettaNumero")), QStringLiteral(" 305 -  128 = "));
-    QCOMPARE(Testo(s, QStringLiteral("Label6")), QStringLiteral(" Inserisci il primo numero premendo sui bottoni +h  +da  +u"));
+    QCOMPARE(Testo(s, QStringLiteral("Label6")),
+             QStringLiteral(" Inserisci il primo numero premendo sui bottoni +h  +da  +u"));
     Esegui(s, {{"Bot_h", 3}, {"Bot_u", 5}});
     QCOMPARE(Testo(s, QStringLiteral("Label6")), kTogliCentinaia);
     Bottone(s, QStringLiteral("BottoneCambio2"))->click();
@@ -113,7 +111,8 @@ void TestSottrazioni::centinaiaConDueCambi() {
     Bottone(s, QStringLiteral("Bot_ricomincia"))->click();
     QCOMPARE(Testo(s, QStringLiteral("Label6")),
              QStringLiteral(" Inserisci il primo numero premendo sui bottoni di centinaia, decine ed unità."));
-    for (const char* l : {"Label3", "Label4", "Label5"}) QCOMPARE(Testo(s, QString::fromLatin1(l)), QStringLiteral(" 0"));
+    for (const char* l : {"Label3", "Label4", "Label5"})
+        QCOMPARE(Testo(s, QString::fromLatin1(l)), QStringLiteral(" 0"));
     QVERIFY(Bottone(s, QStringLiteral("BottoneCambio"))->isEnabled());
     QVERIFY(Bottone(s, QStringLiteral("BottoneCambio2"))->isEnabled());
     Scrivi(s, QStringLiteral("177"));
@@ -138,15 +137,12 @@ void TestSottrazioni::cambioRifiutato_data() {
     QTest::addColumn<Clic>("clic");
     QTest::addColumn<QString>("cambio");
     QTest::addColumn<bool>("bip");
-    QTest::newRow("Form99d 12 units") << "Command25" << Clic{{"Bot_da", 1}, {"Bot_u", 12}} << "BottoneCambio"
-                                      << false;
+    QTest::newRow("Form99d 12 units") << "Command25" << Clic{{"Bot_da", 1}, {"Bot_u", 12}} << "BottoneCambio" << false;
     QTest::newRow("Form99d no tens") << "Command25" << Clic{{"Bot_u", 5}} << "BottoneCambio" << false;
-    QTest::newRow("Form999d 12 units") << "Command7" << Clic{{"Bot_da", 1}, {"Bot_u", 12}} << "BottoneCambio"
-                                       << true;
+    QTest::newRow("Form999d 12 units") << "Command7" << Clic{{"Bot_da", 1}, {"Bot_u", 12}} << "BottoneCambio" << true;
     QTest::newRow("Form999d no tens") << "Command7" << Clic{{"Bot_h", 1}} << "BottoneCambio" << true;
     QTest::newRow("Form999d no hundreds") << "Command7" << Clic{{"Bot_da", 3}} << "BottoneCambio2" << true;
-    QTest::newRow("Form999d 10 tens") << "Command7" << Clic{{"Bot_h", 1}, {"Bot_da", 10}} << "BottoneCambio2"
-                                      << true;
+    QTest::newRow("Form999d 10 tens") << "Command7" << Clic{{"Bot_h", 1}, {"Bot_da", 10}} << "BottoneCambio2" << true;
 }
 
 void TestSottrazioni::cambioRifiutato() {
@@ -175,8 +171,10 @@ void TestSottrazioni::aggiungereFinoAllaDifferenza_data() {
     QTest::addColumn<QString>("menoDa");
     QTest::addColumn<QString>("menoU");
     QTest::addColumn<bool>("apre");
-    QTest::newRow("Form99d") << "Command25" << Decine(42, 17) << "Command1" << "Command2" << true;
-    QTest::newRow("Form999d") << "Command7" << Centinaia(42, 17) << "Command2" << "Command3" << false;
+    QTest::newRow("Form99d") << "Command25" << Decine(42, 17) << "Command1"
+                             << "Command2" << true;
+    QTest::newRow("Form999d") << "Command7" << Centinaia(42, 17) << "Command2"
+                              << "Command3" << false;
 }
 
 void TestSottrazioni::aggiungereFinoAllaDifferenza() {

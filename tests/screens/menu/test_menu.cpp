@@ -48,9 +48,7 @@ struct MenuSolo {
     explicit MenuSolo(Ambiente& a) : contesto{a.sessione(), a.piattaforma, schermi, [] {}} {
         schermi.aggiungi(QStringLiteral("FormMenu"), [this] { return new FormMenu(contesto); });
     }
-    QAbstractButton* bottone(const QString& nome) {
-        return schermi.attivo()->findChild<QAbstractButton*>(nome);
-    }
+    QAbstractButton* bottone(const QString& nome) { return schermi.attivo()->findChild<QAbstractButton*>(nome); }
 };
 
 }  // namespace
@@ -151,31 +149,56 @@ void TestMenu::didascalie_data() {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("didascalia");
     // Double and trailing blanks are part of the captions.
-    QTest::newRow("Label4") << "Label4" << "unità";
-    QTest::newRow("Label1") << "Label1" << "decine e unità";
-    QTest::newRow("Label2") << "Label2" << "centinaia decine e unità";
-    QTest::newRow("Label3") << "Label3" << "migliaia centinaia decine e unità";
-    QTest::newRow("Command14") << "Command14" << "inserisci le palline ";
-    QTest::newRow("Command15") << "Command15" << "scrivi il numero in lettere";
-    QTest::newRow("Command16") << "Command16" << "scrivi il numero in cifre";
-    QTest::newRow("Command6") << "Command6" << "inserisci le palline ";
-    QTest::newRow("Command5") << "Command5" << "scrivi il numero in lettere";
-    QTest::newRow("Command35") << "Command35" << "scrivi il numero in cifre";
-    QTest::newRow("Command8") << "Command8" << "addizioni  senza cambio";
-    QTest::newRow("Command20") << "Command20" << "addizioni  con il cambio";
-    QTest::newRow("Command9") << "Command9" << "sottrazioni  senza cambio";
-    QTest::newRow("Command25") << "Command25" << "sottrazioni   con il cambio";
-    QTest::newRow("Command2") << "Command2" << "inserisci le palline ";
-    QTest::newRow("Command3") << "Command3" << "scrivi il numero in lettere";
-    QTest::newRow("Command10") << "Command10" << "scrivi il numero in cifre";
-    QTest::newRow("Command4") << "Command4" << "addizioni  con il cambio";
-    QTest::newRow("Command7") << "Command7" << "sottrazioni   con il cambio";
-    QTest::newRow("Command13") << "Command13" << "inserisci le palline ";
-    QTest::newRow("Command12") << "Command12" << "scrivi il numero in parola";
-    QTest::newRow("Command11") << "Command11" << "scrivi il numero in cifre";
-    QTest::newRow("Option1(1)") << "Option1(1)" << "attende la pressione del bottone per proseguire";
-    QTest::newRow("Option1(0)") << "Option1(0)" << "prosegue automaticamente  negli esercizi";
-    QTest::newRow("Command1") << "Command1" << "Esci";
+    QTest::newRow("Label4") << "Label4"
+                            << "unità";
+    QTest::newRow("Label1") << "Label1"
+                            << "decine e unità";
+    QTest::newRow("Label2") << "Label2"
+                            << "centinaia decine e unità";
+    QTest::newRow("Label3") << "Label3"
+                            << "migliaia centinaia decine e unità";
+    QTest::newRow("Command14") << "Command14"
+                               << "inserisci le palline ";
+    QTest::newRow("Command15") << "Command15"
+                               << "scrivi il numero in lettere";
+    QTest::newRow("Command16") << "Command16"
+                               << "scrivi il numero in cifre";
+    QTest::newRow("Command6") << "Command6"
+                              << "inserisci le palline ";
+    QTest::newRow("Command5") << "Command5"
+                              << "scrivi il numero in lettere";
+    QTest::newRow("Command35") << "Command35"
+                               << "scrivi il numero in cifre";
+    QTest::newRow("Command8") << "Command8"
+                              << "addizioni  senza cambio";
+    QTest::newRow("Command20") << "Command20"
+                               << "addizioni  con il cambio";
+    QTest::newRow("Command9") << "Command9"
+                              << "sottrazioni  senza cambio";
+    QTest::newRow("Command25") << "Command25"
+                               << "sottrazioni   con il cambio";
+    QTest::newRow("Command2") << "Command2"
+                              << "inserisci le palline ";
+    QTest::newRow("Command3") << "Command3"
+                              << "scrivi il numero in lettere";
+    QTest::newRow("Command10") << "Command10"
+                               << "scrivi il numero in cifre";
+    QTest::newRow("Command4") << "Command4"
+                              << "addizioni  con il cambio";
+    QTest::newRow("Command7") << "Command7"
+                              << "sottrazioni   con il cambio";
+    QTest::newRow("Command13") << "Command13"
+                               << "inserisci le palline ";
+    QTest::newRow("Command12") << "Command12"
+                               << "scrivi il numero in parola";
+    QTest::newRow("Command11") << "Command11"
+                               << "scrivi il numero in cifre";
+    QTest::newRow("Option1(1)") << "Option1(1)"
+                                << "attende la pressione del bottone per proseguire";
+    QTest::newRow("Option1(0)") << "Option1(0)"
+                                << "prosegue automaticamente  negli esercizi";
+    QTest::newRow("Command1") << "Command1"
+                              << "Esci";
 }
 
 void TestMenu::didascalie() {
@@ -199,24 +222,43 @@ void TestMenu::bottoneEsercizio_data() {
     const QString palline = QStringLiteral("  Inserendo le palline nell'abaco ho formato i numeri...");
     const QString addizioni = QStringLiteral("     Ho eseguito le addizioni");
     const QString sottrazioni = QStringLiteral("     Ho eseguito le sottrazioni");
-    QTest::newRow("Command14") << "Command14" << "Form4" << "";
-    QTest::newRow("Command15") << "Command15" << "Form5" << lettere;
-    QTest::newRow("Command16") << "Command16" << "Form6" << cifre;
-    QTest::newRow("Command6") << "Command6" << "Form99a" << palline;
-    QTest::newRow("Command5") << "Command5" << "Form99b1" << lettere;
-    QTest::newRow("Command35") << "Command35" << "Form99b" << cifre;
-    QTest::newRow("Command8") << "Command8" << "Form99c1" << addizioni;
-    QTest::newRow("Command20") << "Command20" << "Form99c" << addizioni;
-    QTest::newRow("Command9") << "Command9" << "Form99d1" << sottrazioni;
-    QTest::newRow("Command25") << "Command25" << "Form99d" << sottrazioni;
-    QTest::newRow("Command2") << "Command2" << "Form999a" << palline;
-    QTest::newRow("Command3") << "Command3" << "Form999b1" << lettere;
-    QTest::newRow("Command10") << "Command10" << "Form999b" << cifre;
-    QTest::newRow("Command4") << "Command4" << "Form999c" << addizioni;
-    QTest::newRow("Command7") << "Command7" << "Form999d" << sottrazioni;
-    QTest::newRow("Command13") << "Command13" << "F9999a" << palline;
-    QTest::newRow("Command12") << "Command12" << "F9999c" << lettere;
-    QTest::newRow("Command11") << "Command11" << "F9999b" << cifre;
+    QTest::newRow("Command14") << "Command14"
+                               << "Form4"
+                               << "";
+    QTest::newRow("Command15") << "Command15"
+                               << "Form5" << lettere;
+    QTest::newRow("Command16") << "Command16"
+                               << "Form6" << cifre;
+    QTest::newRow("Command6") << "Command6"
+                              << "Form99a" << palline;
+    QTest::newRow("Command5") << "Command5"
+                              << "Form99b1" << lettere;
+    QTest::newRow("Command35") << "Command35"
+                               << "Form99b" << cifre;
+    QTest::newRow("Command8") << "Command8"
+                              << "Form99c1" << addizioni;
+    QTest::newRow("Command20") << "Command20"
+                               << "Form99c" << addizioni;
+    QTest::newRow("Command9") << "Command9"
+                              << "Form99d1" << sottrazioni;
+    QTest::newRow("Command25") << "Command25"
+                               << "Form99d" << sottrazioni;
+    QTest::newRow("Command2") << "Command2"
+                              << "Form999a" << palline;
+    QTest::newRow("Command3") << "Command3"
+                              << "Form999b1" << lettere;
+    QTest::newRow("Command10") << "Command10"
+                               << "Form999b" << cifre;
+    QTest::newRow("Command4") << "Command4"
+                              << "Form999c" << addizioni;
+    QTest::newRow("Command7") << "Command7"
+                              << "Form999d" << sottrazioni;
+    QTest::newRow("Command13") << "Command13"
+                               << "F9999a" << palline;
+    QTest::newRow("Command12") << "Command12"
+                               << "F9999c" << lettere;
+    QTest::newRow("Command11") << "Command11"
+                               << "F9999b" << cifre;
 }
 
 void TestMenu::bottoneEsercizio() {

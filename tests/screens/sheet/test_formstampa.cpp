@@ -7,8 +7,8 @@
 #include "screens/sheet/casellascheda.h"
 #include "screens/sheet/formstampa.h"
 #include "scripted/ambiente.h"
-#include "ui/schermi.h"
 #include "ui/scala.h"
+#include "ui/schermi.h"
 
 #include <QAbstractButton>
 #include <QAccessible>
@@ -21,19 +21,21 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-
 namespace {
 
 const QString kTitoloProgramma = QStringLiteral("Utilizzo dell'abaco con stampa esercizi eseguiti");
 const QString kErrore = QStringLiteral("Errore nel salvataggio. Per favore riprova.");
-const QString kUnaColonna = kTestata + QStringLiteral("         12\r\n\r\n         7\r\n\r\n         30\r\n\r\n"
-                                                     "         45\r\n\r\n         8\r\n\r\n");
-const QString kTreColonne = kTestata + QStringLiteral("         12         7         30\r\n"
-                                                      "\r\n"
-                                                      "         45         8        \r\n"
-                                                      "\r\n");
-const QString kTreColonneNo = kTestata + QStringLiteral("         12         7         30\r\n"
-                                                        "         45         8        \r\n");
+const QString kUnaColonna = kTestata + QStringLiteral(
+                                           "         12\r\n\r\n         7\r\n\r\n         30\r\n\r\n"
+                                           "         45\r\n\r\n         8\r\n\r\n");
+const QString kTreColonne = kTestata + QStringLiteral(
+                                           "         12         7         30\r\n"
+                                           "\r\n"
+                                           "         45         8        \r\n"
+                                           "\r\n");
+const QString kTreColonneNo = kTestata + QStringLiteral(
+                                             "         12         7         30\r\n"
+                                             "         45         8        \r\n");
 
 // A stand-in for the exercise screen the sheet is opened from.
 class SchermoEsercizio : public Schermo {
@@ -103,21 +105,45 @@ void TestFormStampa::controlli_data() {
     QTest::addColumn<QString>("nome");
     QTest::addColumn<QString>("genitore");
     QTest::addColumn<QString>("didascalia");
-    QTest::newRow("sheet text box") << "txtCD" << "tela" << "Esercizi eseguiti";
-    QTest::newRow("frame Carattere") << "CorniceCarattere" << "tela" << "Carattere";
-    QTest::newRow("piccolo") << "OptionCarattere(0)" << "CorniceCarattere" << "piccolo";
-    QTest::newRow("medio") << "OptionCarattere(1)" << "CorniceCarattere" << "medio";
-    QTest::newRow("grande") << "OptionCarattere(2)" << "CorniceCarattere" << "grande";
-    QTest::newRow("frame Colonne") << "CorniceColonne" << "tela" << "Colonne";
+    QTest::newRow("sheet text box") << "txtCD"
+                                    << "tela"
+                                    << "Esercizi eseguiti";
+    QTest::newRow("frame Carattere") << "CorniceCarattere"
+                                     << "tela"
+                                     << "Carattere";
+    QTest::newRow("piccolo") << "OptionCarattere(0)"
+                             << "CorniceCarattere"
+                             << "piccolo";
+    QTest::newRow("medio") << "OptionCarattere(1)"
+                           << "CorniceCarattere"
+                           << "medio";
+    QTest::newRow("grande") << "OptionCarattere(2)"
+                            << "CorniceCarattere"
+                            << "grande";
+    QTest::newRow("frame Colonne") << "CorniceColonne"
+                                   << "tela"
+                                   << "Colonne";
     for (int k = 1; k <= 4; ++k)
         QTest::newRow(qPrintable(QStringLiteral("column %1").arg(k)))
             << QStringLiteral("OptionColonne(%1)").arg(k) << "CorniceColonne" << QString::number(k);
-    QTest::newRow("frame Interlinea") << "CorniceInterlinea" << "tela" << "Interlinea";
-    QTest::newRow("Sì") << "Option1(0)" << "CorniceInterlinea" << "Sì";
-    QTest::newRow("No") << "Option1(1)" << "CorniceInterlinea" << "No";
-    QTest::newRow("save") << "Command1" << "tela" << "Salva su file di testo gli esercizi eseguiti";
-    QTest::newRow("print") << "btnCD" << "tela" << "Stampa gli esercizi eseguiti";
-    QTest::newRow("exit") << "BottoneEsci" << "tela" << "Esci";
+    QTest::newRow("frame Interlinea") << "CorniceInterlinea"
+                                      << "tela"
+                                      << "Interlinea";
+    QTest::newRow("Sì") << "Option1(0)"
+                        << "CorniceInterlinea"
+                        << "Sì";
+    QTest::newRow("No") << "Option1(1)"
+                        << "CorniceInterlinea"
+                        << "No";
+    QTest::newRow("save") << "Command1"
+                          << "tela"
+                          << "Salva su file di testo gli esercizi eseguiti";
+    QTest::newRow("print") << "btnCD"
+                           << "tela"
+                           << "Stampa gli esercizi eseguiti";
+    QTest::newRow("exit") << "BottoneEsci"
+                          << "tela"
+                          << "Esci";
 }
 
 void TestFormStampa::controlli() {
@@ -159,8 +185,7 @@ void TestFormStampa::colonneEInterlinea_data() {
     QTest::newRow("worked example: 3 columns") << QStringList{"OptionColonne(3)"} << 3 << kTreColonne;
     QTest::newRow("3 columns, then No") << QStringList{"OptionColonne(3)", "Option1(1)"} << 3 << kTreColonneNo;
     QTest::newRow("No, then 3 columns") << QStringList{"Option1(1)", "OptionColonne(3)"} << 3 << kTreColonneNo;
-    QTest::newRow("back to one column")
-        << QStringList{"OptionColonne(4)", "OptionColonne(1)"} << 1 << kUnaColonna;
+    QTest::newRow("back to one column") << QStringList{"OptionColonne(4)", "OptionColonne(1)"} << 1 << kUnaColonna;
 }
 
 void TestFormStampa::colonneEInterlinea() {
@@ -196,7 +221,8 @@ void TestFormStampa::carattereTieneLeModifiche() {
     const int piccolo = s.testo->font().pixelSize();
     QCOMPARE(s.testo->testo(), kUnaColonna + QStringLiteral("BRAVO"));
     // The box's font follows the size, scaled with the screen: 10 : 12 : 14.
-    QVERIFY2(piccolo < medio && medio < grande, qPrintable(QStringLiteral("%1 %2 %3").arg(piccolo).arg(medio).arg(grande)));
+    QVERIFY2(piccolo < medio && medio < grande,
+             qPrintable(QStringLiteral("%1 %2 %3").arg(piccolo).arg(medio).arg(grande)));
     QVERIFY(qAbs(grande * 12 - medio * 14) <= 14);
     QVERIFY(qAbs(piccolo * 12 - medio * 10) <= 12);
 }
@@ -207,7 +233,8 @@ void TestFormStampa::dataOraDellOrologio() {
     a.sessione().TitoloEsercizi = QStringLiteral("     Ho eseguito le addizioni");
     auto* schermo = a.schermi().mostra(QStringLiteral("formStampa"));
     QCOMPARE(schermo->findChild<CasellaScheda*>(QStringLiteral("txtCD"))->testo(),
-             QStringLiteral("\r\n Esercizi eseguiti il 05/01/2027 08:04:09\r\n\r\n\r\n     Ho eseguito le addizioni\r\n\r\n"));
+             QStringLiteral(
+                 "\r\n Esercizi eseguiti il 05/01/2027 08:04:09\r\n\r\n\r\n     Ho eseguito le addizioni\r\n\r\n"));
 }
 
 void TestFormStampa::stampa() {
@@ -217,8 +244,9 @@ void TestFormStampa::stampa() {
     Scheda s(parole);
     s.clic(QStringLiteral("OptionColonne(4)"));
     s.clic(QStringLiteral("Option1(1)"));
-    const QString riga = QStringLiteral("         TREMILASETTECENTOSETTANTASETT0         TREMILASETTECENTOSETTANTASETT1"
-                                        "         TREMILASETTECENTOSETTANTASETT2         TREMILASETTECENTOSETTANTASETT3\r\n");
+    const QString riga = QStringLiteral(
+        "         TREMILASETTECENTOSETTANTASETT0         TREMILASETTECENTOSETTANTASETT1"
+        "         TREMILASETTECENTOSETTANTASETT2         TREMILASETTECENTOSETTANTASETT3\r\n");
     QCOMPARE(s.testo->testo(), kTestata + riga);
 
     s.clic(QStringLiteral("btnCD"));
@@ -226,11 +254,12 @@ void TestFormStampa::stampa() {
     s.clic(QStringLiteral("btnCD"));
     const auto& stampe = s.a.stampante.stampe;
     QCOMPARE(stampe.size(), 2);
-    const QString atteso = kTestata + QStringLiteral(
-                                          "         TREMILASETTECENTOSETTANTASETT0         TREMILASETTECENTOSETTANTASETT1         \r\n"
-                                          "TREMILASETTECENTOSETTANTASETT2         TREMILASETTECENTOSETTANTASETT3\r\n"
-                                          "\r\n"
-                                          "\r\n");
+    const QString atteso =
+        kTestata + QStringLiteral(
+                       "         TREMILASETTECENTOSETTANTASETT0         TREMILASETTECENTOSETTANTASETT1         \r\n"
+                       "TREMILASETTECENTOSETTANTASETT2         TREMILASETTECENTOSETTANTASETT3\r\n"
+                       "\r\n"
+                       "\r\n");
     QCOMPARE(stampe[0].testo, atteso);
     QCOMPARE(stampe[0].famiglia, QStringLiteral("MS Sans Serif"));
     QCOMPARE(stampe[0].lavoro, QStringLiteral("Esercizi eseguiti"));
@@ -247,7 +276,8 @@ void TestFormStampa::esitoDellaStampa_data() {
     QTest::newRow("printed") << EsitoStampa::Stampato << QString();
     QTest::newRow("no printer") << EsitoStampa::NessunaStampante
                                 << "Nessuna stampante disponibile: il foglio non è stato stampato.";
-    QTest::newRow("failed") << EsitoStampa::NonRiuscita << "La stampa non è riuscita: controllare la stampante e riprovare.";
+    QTest::newRow("failed") << EsitoStampa::NonRiuscita
+                            << "La stampa non è riuscita: controllare la stampante e riprovare.";
 }
 
 void TestFormStampa::esitoDellaStampa() {
@@ -261,7 +291,8 @@ void TestFormStampa::esitoDellaStampa() {
     for (int volta = 1; volta <= 2; ++volta) {
         s.clic(QStringLiteral("btnCD"));
         QCOMPARE(s.a.stampante.stampe.size(), volta);
-        QCOMPARE(Chiamate(s.a.dialoghi), avviso.isEmpty() ? QStringList() : QStringList(volta, QStringLiteral("avvisa")));
+        QCOMPARE(Chiamate(s.a.dialoghi),
+                 avviso.isEmpty() ? QStringList() : QStringList(volta, QStringLiteral("avvisa")));
     }
     for (const auto& c : s.a.dialoghi.chiamate) {
         QCOMPARE(c.testo, avviso);

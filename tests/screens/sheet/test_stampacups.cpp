@@ -4,8 +4,8 @@
 
 #include "screens/sheet/casellascheda.h"
 #include "scripted/ambiente.h"
-#include "ui/schermi.h"
 #include "ui/scala.h"
+#include "ui/schermi.h"
 #include "ui/stampante.h"
 
 #include <QAbstractButton>
@@ -96,13 +96,14 @@ struct Parola {
 
 // The words of the first page of a PDF with their places, as pdftotext -bbox gives them.
 QList<Parola> Parole(const QString& pdf, double* larghezzaPagina) {
-    const QString html = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"), QStringLiteral("1"),
-                                                              pdf, QStringLiteral("-")});
+    const QString html = Esegui(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-l"),
+                                                              QStringLiteral("1"), pdf, QStringLiteral("-")});
     constexpr double kMmPerPunto = 25.4 / 72;
     const QRegularExpressionMatch pagina = QRegularExpression(QStringLiteral("<page width=\"([0-9.]+)\"")).match(html);
     *larghezzaPagina = pagina.hasMatch() ? pagina.captured(1).toDouble() * kMmPerPunto : 0;
     QList<Parola> parole;
-    static const QRegularExpression parola(QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
+    static const QRegularExpression parola(
+        QStringLiteral("<word xMin=\"([0-9.]+)\" yMin=\"[0-9.]+\" xMax=\"([0-9.]+)\"[^>]*>([^<]*)</word>"));
     for (auto it = parola.globalMatch(html); it.hasNext();) {
         const QRegularExpressionMatch m = it.next();
         parole.append({m.captured(3), m.captured(1).toDouble() * kMmPerPunto, m.captured(2).toDouble() * kMmPerPunto});
@@ -134,7 +135,8 @@ struct Scheda {
 
     Scheda() {
         a.sessione().TitoloEsercizi = QStringLiteral("     Ho scritto i numeri in lettere");
-        for (int k = 0; k < 9; ++k) a.sessione().AggiungiEsercizio(QStringLiteral(" TREMILASETTECENTOSETTANTASETT%1").arg(k));
+        for (int k = 0; k < 9; ++k)
+            a.sessione().AggiungiEsercizio(QStringLiteral(" TREMILASETTECENTOSETTANTASETT%1").arg(k));
         schermo = a.schermi().mostra(QStringLiteral("formStampa"));
     }
     void clic(const char* nome) const { schermo->findChild<QAbstractButton*>(QString::fromLatin1(nome))->click(); }
@@ -173,7 +175,7 @@ void TestStampaCups::cleanup() {
 
 void TestStampaCups::stampa_data() {
     QTest::addColumn<bool>("conMargini");  // the printer's own margins, or none
-    QTest::addColumn<double>("sinistra");   // the page's margins, mm
+    QTest::addColumn<double>("sinistra");  // the page's margins, mm
     QTest::addColumn<double>("destra");
     QTest::newRow("15 mm where the printer can print to the edge") << false << 15.0 << 15.0;
     QTest::newRow("the printer's own 25 and 20 mm, larger") << true << 25.0 << 20.0;
@@ -220,22 +222,23 @@ void TestStampaCups::stampa() {
     double larghezza = 0;
     const QList<Parola> parole = Parole(pdf, &larghezza);
     QVERIFY(larghezza > 200);
-    const auto margine = std::find_if(parole.begin(), parole.end(), [](const Parola& p) { return p.testo == QLatin1String("MARGINE"); });
+    const auto margine =
+        std::find_if(parole.begin(), parole.end(), [](const Parola& p) { return p.testo == QLatin1String("MARGINE"); });
     QVERIFY(margine != parole.end());
     QVERIFY2(std::abs(margine->sinistra - sinistra) < 0.5, qPrintable(QString::number(margine->sinistra)));
     for (const Parola& p : parole) {
         QVERIFY2(p.sinistra > sinistra - 0.5, qPrintable(p.testo));
-        QVERIFY2(p.destra < larghezza - destra + 0.5, qPrintable(QStringLiteral("%1 ends %2 mm from the right edge")
-                                                                     .arg(p.testo)
-                                                                     .arg(larghezza - p.destra)));
+        QVERIFY2(
+            p.destra < larghezza - destra + 0.5,
+            qPrintable(QStringLiteral("%1 ends %2 mm from the right edge").arg(p.testo).arg(larghezza - p.destra)));
     }
 }
 
 void TestStampaCups::esiti_data() {
-    QTest::addColumn<QStringList>("code");     // queues made, the first one the default when marked *
-    QTest::addColumn<QString>("dopo");         // then: "rifiuta" (refuses jobs), "ferma" (CUPS stopped)
-    QTest::addColumn<QString>("messaggio");    // the warning shown, or none
-    QTest::addColumn<QString>("stampataSu");   // the queue whose file the sheet reaches, or none
+    QTest::addColumn<QStringList>("code");    // queues made, the first one the default when marked *
+    QTest::addColumn<QString>("dopo");        // then: "rifiuta" (refuses jobs), "ferma" (CUPS stopped)
+    QTest::addColumn<QString>("messaggio");   // the warning shown, or none
+    QTest::addColumn<QString>("stampataSu");  // the queue whose file the sheet reaches, or none
     QTest::newRow("no printer") << QStringList{} << QString() << kNessuna << QString();
     QTest::newRow("two printers, neither the default")
         << QStringList{"aula", "segreteria"} << QString() << kNessuna << QString();
@@ -257,17 +260,20 @@ void TestStampaCups::esiti() {
         if (predefinita) QVERIFY(Comando(QStringLiteral("lpadmin"), {QStringLiteral("-d"), coda}));
     }
     if (dopo == QLatin1String("rifiuta")) QVERIFY(Comando(QStringLiteral("cupsreject"), {QStringLiteral("aula")}));
-    if (dopo == QLatin1String("ferma")) QVERIFY(Comando(qEnvironmentVariable("ABACO_SERVER_CUPS"), {QStringLiteral("--ferma")}));
+    if (dopo == QLatin1String("ferma"))
+        QVERIFY(Comando(qEnvironmentVariable("ABACO_SERVER_CUPS"), {QStringLiteral("--ferma")}));
 
     Scheda s;
     s.clic("btnCD");
     const QStringList attese =
-        messaggio.isEmpty() ? QStringList() : QStringList{QStringLiteral("avvisa|") + messaggio + QLatin1Char('|') + kTitoloProgramma};
+        messaggio.isEmpty() ? QStringList()
+                            : QStringList{QStringLiteral("avvisa|") + messaggio + QLatin1Char('|') + kTitoloProgramma};
     QCOMPARE(Chiamate(s.a.dialoghi), attese);
     // The sheet stays as it was.
     QVERIFY(s.testo()->testo().contains(QStringLiteral("TREMILASETTECENTOSETTANTASETT8")));
     if (!stampataSu.isEmpty())
-        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Cartella() + QLatin1Char('/') + stampataSu + QStringLiteral(".pdf")), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(Cartella() + QLatin1Char('/') + stampataSu + QStringLiteral(".pdf")),
+                                 30000);
 }
 
 QTEST_MAIN(TestStampaCups)
