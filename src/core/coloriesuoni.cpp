@@ -55,15 +55,16 @@ QString CartellaSuoni(const QString& cartellaProgramma, const QString& datiRelat
 
 QString PercorsoSuono(const QString& cartellaSuoni, const QString& file) { return QDir(cartellaSuoni).filePath(file); }
 
-void SuonoGiusto(Piattaforma& piattaforma) {
+std::chrono::milliseconds SuonoGiusto(Piattaforma& piattaforma) {
     const int i = Estrai(piattaforma.casuale, 4) + 1;
-    piattaforma.suoni.riproduci(PercorsoSuono(piattaforma.cartellaSuoni, QStringLiteral("si%1.wav").arg(i)));
+    return piattaforma.suoni.riproduci(
+        PercorsoSuono(piattaforma.cartellaSuoni, QStringLiteral("si%1.wav").arg(i)));
 }
 
-void SuonoSbagliato(Piattaforma& piattaforma) {
-    piattaforma.suoni.riproduci(PercorsoSuono(piattaforma.cartellaSuoni, QStringLiteral("no.wav")));
+std::chrono::milliseconds SuonoSbagliato(Piattaforma& piattaforma) {
+    return piattaforma.suoni.riproduci(PercorsoSuono(piattaforma.cartellaSuoni, QStringLiteral("no.wav")));
 }
 
-void suona(Piattaforma& piattaforma) {
-    piattaforma.suoni.riproduci(PercorsoSuono(piattaforma.cartellaSuoni, QStringLiteral("si.wav")));
+std::chrono::milliseconds suona(Piattaforma& piattaforma) {
+    return piattaforma.suoni.riproduci(PercorsoSuono(piattaforma.cartellaSuoni, QStringLiteral("si.wav")));
 }

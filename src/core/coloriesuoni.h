@@ -33,6 +33,7 @@ QString CartellaSuoni(const QString& cartellaProgramma, const QString& datiRelat
 // The path of a clip in the clips' folder.
 QString PercorsoSuono(const QString& cartellaSuoni, const QString& file);
 
-void SuonoGiusto(Piattaforma& piattaforma);
-void SuonoSbagliato(Piattaforma& piattaforma);
-void suona(Piattaforma& piattaforma);
+// Each starts its clip and returns how long it plays.
+std::chrono::milliseconds SuonoGiusto(Piattaforma& piattaforma);
+std::chrono::milliseconds SuonoSbagliato(Piattaforma& piattaforma);
+std::chrono::milliseconds suona(Piattaforma& piattaforma);

@@ -8,6 +8,7 @@
 #include <QLocale>
 #include <QString>
 
+#include <chrono>
 #include <optional>
 
 // One generator for the whole run: values uniform in [0, 1).
@@ -23,6 +24,8 @@ public:
     virtual QDateTime adesso() const = 0;
     // The user's locale; Italian where the system says C/POSIX.
     virtual QLocale locale() const = 0;
+    // A steady clock, from an arbitrary start: what the program times, never the date.
+    virtual std::chrono::milliseconds trascorso() const = 0;
 };
 
 class Dialoghi {
@@ -44,9 +47,9 @@ public:
 class Suoni {
 public:
     virtual ~Suoni() = default;
-    // Starts the clip and returns at once; a new clip stops the one playing.
-    // A clip that cannot be played gives the system beep.
-    virtual void riproduci(const QString& percorso) = 0;
+    // Starts the clip and returns at once, with how long it plays; a new clip stops the one
+    // playing. A clip that cannot be played gives the system beep, and plays for no time.
+    virtual std::chrono::milliseconds riproduci(const QString& percorso) = 0;
     virtual void beep() = 0;
 };
 
@@ -64,6 +67,17 @@ public:
     virtual EsitoStampa stampa(const QString& lavoro, const QString& testo, const QString& famiglia, int punti) = 0;
 };
 
+// Numbers and instructions read aloud, for children who cannot read them yet.
+class SintesiVocale {
+public:
+    virtual ~SintesiVocale() = default;
+    // Says the text, starting `dopo` from now, in place of whatever it was saying or was about to
+    // say. Returns at once.
+    virtual void di(const QString& testo, std::chrono::milliseconds dopo) = 0;
+    // Stops speaking, and drops what it was about to say.
+    virtual void taci() = 0;
+};
+
 struct Piattaforma {
     Casuale& casuale;
     Orologio& orologio;
@@ -72,4 +86,5 @@ struct Piattaforma {
     Stampante& stampante;
     QString cartellaProgramma;  // the folder that holds the program
     QString cartellaSuoni;      // the folder of the clips (see CartellaSuoni)
+    SintesiVocale* voce = nullptr;       // none unless the voice is turned on
 };

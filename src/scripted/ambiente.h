@@ -14,12 +14,8 @@ struct Ambiente {
     DialoghiScriptati dialoghi;
     SuoniScriptati suoni;
     StampanteScriptata stampante;
-    Piattaforma piattaforma{casuale,
-                            orologio,
-                            dialoghi,
-                            suoni,
-                            stampante,
-                            QCoreApplication::applicationDirPath(),
+    SintesiScriptata voce;  // heard only once a test sets piattaforma.voce to it
+    Piattaforma piattaforma{casuale, orologio, dialoghi, suoni, stampante, QCoreApplication::applicationDirPath(),
                             QCoreApplication::applicationDirPath() + QStringLiteral("/suoni")};
     bool terminato = false;
     Applicazione app{piattaforma, [this] { terminato = true; }};

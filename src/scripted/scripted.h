@@ -33,8 +33,10 @@ class OrologioScriptato : public Orologio {
 public:
     QDateTime istante = QDateTime(QDate(2026, 12, 16), QTime(22, 10, 38));
     QLocale lingua = QLocale(QLocale::Italian, QLocale::Italy);
+    std::chrono::milliseconds tempo{0};  // the steady clock: stands still until a test moves it
     QDateTime adesso() const override { return istante; }
     QLocale locale() const override { return lingua; }
+    std::chrono::milliseconds trascorso() const override { return tempo; }
 };
 
 class DialoghiScriptati : public Dialoghi {
@@ -63,9 +65,27 @@ private:
 class SuoniScriptati : public Suoni {
 public:
     QStringList riprodotti;  // paths, in order
-    int bip = 0;             // system beeps
-    void riproduci(const QString& percorso) override { riprodotti << percorso; }
+    int bip = 0;  // system beeps
+    std::chrono::milliseconds durata{1000};  // how long every clip plays
+    std::chrono::milliseconds riproduci(const QString& percorso) override {
+        riprodotti << percorso;
+        return durata;
+    }
     void beep() override { ++bip; }
+};
+
+// A voice that notes what it was asked to say, and when.
+class SintesiScriptata : public SintesiVocale {
+public:
+    struct Detto {
+        QString testo;
+        std::chrono::milliseconds dopo;
+        bool operator==(const Detto&) const = default;
+    };
+    QList<Detto> detti;  // in order
+    int silenzi = 0;     // calls to taci
+    void di(const QString& testo, std::chrono::milliseconds dopo) override { detti.append({testo, dopo}); }
+    void taci() override { ++silenzi; }
 };
 
 class StampanteScriptata : public Stampante {

@@ -40,6 +40,10 @@ QLocale OrologioQt::locale() const {
     return sistema;
 }
 
+std::chrono::milliseconds OrologioQt::trascorso() const {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch());
+}
+
 namespace {
 
 QMessageBox::StandardButton Chiedi(QWidget* finestra, QMessageBox::Icon icona, const QString& testo,

@@ -26,6 +26,7 @@ class OrologioQt : public Orologio {
 public:
     QDateTime adesso() const override;
     QLocale locale() const override;
+    std::chrono::milliseconds trascorso() const override;
 };
 
 class DialoghiQt : public Dialoghi {

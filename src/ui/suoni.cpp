@@ -7,6 +7,8 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <cmath>
+
 SuoniQt::SuoniQt(const QString& cartellaSuoni, std::function<void()> beep)
     : cartella_(cartellaSuoni), beep_(std::move(beep)) {
     if (!beep_) beep_ = [] { QApplication::beep(); };
@@ -43,12 +45,15 @@ std::shared_ptr<const ClipAudio> SuoniQt::clip(const QString& percorso) {
     return c;
 }
 
-void SuoniQt::riproduci(const QString& percorso) {
+std::chrono::milliseconds SuoniQt::riproduci(const QString& percorso) {
     std::shared_ptr<const ClipAudio> c = clip(percorso);
     // A clip that cannot be played still stops the one under way, and beeps instead.
+    const auto durata =
+        c ? std::chrono::milliseconds(std::llround(c->secondi() * 1000)) : std::chrono::milliseconds::zero();
     const bool suonabile = c != nullptr;
     uscita().suona(std::move(c));
     if (!suonabile) beep();
+    return durata;
 }
 
 void SuoniQt::beep() { beep_(); }

@@ -24,7 +24,7 @@ public:
     // program calls it once the start screen is painted, so neither delays the first picture; a
     // clip asked for earlier is read on the spot.
     void precarica();
-    void riproduci(const QString& percorso) override;
+    std::chrono::milliseconds riproduci(const QString& percorso) override;
     void beep() override;
 
 private:
