@@ -3,6 +3,7 @@
 
 #include "core/informazioni.h"
 #include "core/titoli.h"
+#include "core/voice/parlato.h"
 #include "screens/nomi.h"
 #include "ui/schermi.h"
 
@@ -10,11 +11,13 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QGroupBox>
+#include <QHideEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QShortcut>
 #include <QToolButton>
 
 #include <cmath>
@@ -94,6 +97,13 @@ SchermoEsercizio::SchermoEsercizio(const Impianto& impianto, Contesto& contesto)
 
     creaMenu();
     if (riga.massimo.base) creaCorniceMassimo();
+
+    if (c_.piattaforma.voce) {
+        // F2 wherever the focus is on the screen, the answer box included.
+        auto* f2 = new QShortcut(QKeySequence(Qt::Key_F2), this, this, &SchermoEsercizio::ripeti,
+                                 Qt::WidgetWithChildrenShortcut);
+        f2->setObjectName(QStringLiteral("RipetiVoce"));
+    }
 }
 
 void SchermoEsercizio::creaMenu() {
@@ -220,6 +230,11 @@ void SchermoEsercizio::keyPressEvent(QKeyEvent* evento) {
     Schermo::keyPressEvent(evento);
 }
 
+void SchermoEsercizio::hideEvent(QHideEvent* evento) {
+    if (c_.piattaforma.voce && !evento->spontaneous()) c_.piattaforma.voce->taci();
+    Schermo::hideEvent(evento);
+}
+
 void SchermoEsercizio::carica() { esegui(riga_.apri); }
 
 void SchermoEsercizio::attiva() {
@@ -292,7 +307,7 @@ void SchermoEsercizio::esegui(const Passi& passi) {
     if (passi.titoloPalline) c_.sessione.TitoloEsercizi = kTitoloPalline;
     if (passi.massimo) c_.sessione.NumeroMassimo = passi.massimo;
     passo(passi);
-    if (passi.nuovo) NuovoEsercizio();
+    if (passi.nuovo) nuovo();
 }
 
 void SchermoEsercizio::azzeraContatori() {
@@ -311,7 +326,12 @@ void SchermoEsercizio::SegnaGiusto() {
     iconaNo_->hide();
     Incrementa(riga_.contatoriPropri ? esattiLocali_ : c_.sessione.ContaEsatti);
     mostraContatori();
-    SuonoGiusto(c_.piattaforma);
+    clipAvviato(SuonoGiusto(c_.piattaforma));
+    if (c_.piattaforma.voce) {
+        giusto_ = giustoDaDire();
+        ultimo_ = *giusto_;
+        seguito_.clear();
+    }
 }
 
 void SchermoEsercizio::SegnaSbagliato(AvvisoErrore avviso) {
@@ -322,19 +342,25 @@ void SchermoEsercizio::SegnaSbagliato(AvvisoErrore avviso) {
     if (avviso == AvvisoErrore::Bip)
         c_.piattaforma.suoni.beep();
     else
-        SuonoSbagliato(c_.piattaforma);
+        clipAvviato(SuonoSbagliato(c_.piattaforma));
 }
 
 bool SchermoEsercizio::ProseguiDopoGiusto() {
-    if (!avanti_->isHidden()) {
+    const bool avanti = avanti_->isHidden();
+    if (avanti) {
+        nuovo();
+    } else {
         avanti_->setEnabled(true);
         controlloRisposta()->setEnabled(false);
-        fuocoAlSicuro();
-        return false;
     }
-    NuovoEsercizio();
+    if (giusto_) {
+        // The answer, then what the next exercise says, which F2 keeps.
+        invia(Frasi(QStringList{*giusto_} + seguito_));
+        ultimo_ = avanti ? seguito_.join(QLatin1Char(' ')) : *giusto_;
+        giusto_.reset();
+    }
     fuocoAlSicuro();
-    return true;
+    return avanti;
 }
 
 void SchermoEsercizio::impostaConsegna(const Consegna& consegna) {
@@ -347,6 +373,37 @@ Intero SchermoEsercizio::numero() const {
     return numero ? *numero : Intero{0};
 }
 
+void SchermoEsercizio::nuovo() {
+    ultimo_.clear();
+    NuovoEsercizio();
+}
+
+void SchermoEsercizio::annuncia(const QString& testo) {
+    if (!c_.piattaforma.voce || testo.isEmpty()) return;
+    if (giusto_) {
+        seguito_ << testo;
+        return;
+    }
+    ultimo_ = testo;
+    invia(testo);
+}
+
+void SchermoEsercizio::clipAvviato(std::chrono::milliseconds durata) {
+    fineClip_ = c_.piattaforma.orologio.trascorso() + durata;
+}
+
+QString SchermoEsercizio::giustoDaDire() const { return NumeroDaDire(numero()); }
+
+void SchermoEsercizio::invia(const QString& testo) {
+    const auto resta = fineClip_ - c_.piattaforma.orologio.trascorso();
+    c_.piattaforma.voce->di(testo, std::max(resta, std::chrono::milliseconds::zero()));
+}
+
+void SchermoEsercizio::ripeti() {
+    const QString testo = daRipetere();
+    if (!testo.isEmpty()) invia(testo);
+}
+
 void SchermoEsercizio::registra(const QString& voce) { c_.sessione.AggiungiEsercizio(voce); }
 
 void SchermoEsercizio::avantiPremuto() { iniziaEsercizio(); }
@@ -354,7 +411,7 @@ void SchermoEsercizio::avantiPremuto() { iniziaEsercizio(); }
 void SchermoEsercizio::iniziaEsercizio() {
     controlloRisposta()->setEnabled(true);
     avanti_->setEnabled(false);
-    NuovoEsercizio();
+    nuovo();
     fuocoAlSicuro();
 }
 

@@ -11,6 +11,8 @@
 #include "ui/schermo.h"
 
 #include <array>
+#include <chrono>
+#include <optional>
 
 class QAction;
 class QButtonGroup;
@@ -53,6 +55,8 @@ public:
 protected:
     bool focusNextPrevChild(bool avanti) override;
     void keyPressEvent(QKeyEvent* evento) override;
+    // A screen put away (for the menu, the sheet) stops the voice: what it said was about it.
+    void hideEvent(QHideEvent* evento) override;
 
     // The control that takes the answer: locked while the screen waits for "avanti".
     virtual QWidget* controlloRisposta() const = 0;
@@ -83,6 +87,17 @@ protected:
     const Consegna& consegna() const { return consegna_; }
     // The number to build or read (0 before the first exercise).
     Intero numero() const;
+
+    // The voice, when it is on (nothing happens otherwise). The text is said once the clip under
+    // way has ended, in place of whatever was being said; F2 says it again. After a right
+    // answer, what the next exercise says follows the answer, in one utterance.
+    void annuncia(const QString& testo);
+    // A clip started on this screen: the voice waits for its end.
+    void clipAvviato(std::chrono::milliseconds durata);
+    // How a right answer is said: the number answered.
+    virtual QString giustoDaDire() const;
+    // What F2 says: the last thing said since the exercise began.
+    virtual QString daRipetere() const { return ultimo_; }
 
     // Logs a right answer (a full log keeps what it has; the answer still counts).
     void registra(const QString& voce);
@@ -117,6 +132,10 @@ private:
     void fuocoNellaCornice();
     void mostraContatori();
     void esci();
+    // NuovoEsercizio, with what was said for the exercise before forgotten.
+    void nuovo();
+    void invia(const QString& testo);
+    void ripeti();
 
     const RigaCornice& riga_;
     Consegna consegna_;
@@ -126,4 +145,10 @@ private:
     QLabel* etichettaErrati_ = nullptr;
     QGroupBox* corniceMassimo_ = nullptr;
     QButtonGroup* opzioniMassimo_ = nullptr;
+    // The voice: the end of the last clip started, on the platform's steady clock; the last
+    // thing said; and, between a right answer and the next exercise, what each is said as.
+    std::chrono::milliseconds fineClip_{0};
+    QString ultimo_;
+    std::optional<QString> giusto_;
+    QStringList seguito_;
 };

@@ -25,7 +25,7 @@ void SuColoreFinestra(QLabel* l) {
 
 }  // namespace
 
-SchermoAritmetico::SchermoAritmetico(const Impianto& impianto, const RigaAritmetica& riga, const QString& segno,
+SchermoAritmetico::SchermoAritmetico(const Impianto& impianto, const RigaAritmetica& riga, Segno segno,
                                      const QString& figuraCambio, Contesto& contesto)
     : SchermoEsercizio(impianto, contesto), riga_(riga), segno_(segno) {
     numero_ = creaEtichetta(QStringLiteral("EtichettaNumero"), QString(), QRect(240, 240, 3495, 615), MsSansSerif(18));
@@ -96,10 +96,27 @@ void SchermoAritmetico::NuovoEsercizio() {
     abaco_->SvuotaAbaco();
     impostaConsegna(EstraiOperazione(riga_.estrazione, c_.piattaforma.casuale));
     abilitaCambi();
-    const auto s = scritta();
-    numero_->setText(testoNumero(s[0]) + segno_ + testoNumero(s[1]) + QStringLiteral(" = "));
+    numero_->setText(testoOperazione());
     aggiornaConti();
+    // Said at every exercise, even when the words are those of the last one.
+    if (istruzione_) istruzione_->clear();
     istruisci(primaIstruzione());
+    // Without an instruction box, the operation to work is what there is to hear.
+    if (!istruzione_) {
+        const auto s = scritta();
+        annuncia(OperazioneDaDire(s[0], segno_, s[1]));
+    }
+}
+
+QString SchermoAritmetico::testoOperazione() const {
+    const auto s = scritta();
+    const QString segno = segno_ == Segno::Piu ? QStringLiteral(" + ") : QStringLiteral(" - ");
+    return testoNumero(s[0]) + segno + testoNumero(s[1]) + QStringLiteral(" = ");
+}
+
+QString SchermoAritmetico::giustoDaDire() const {
+    const auto s = scritta();
+    return RisultatoDaDire(s[0], segno_, s[1], s[2]);
 }
 
 const Operazione& SchermoAritmetico::operazione() const {
@@ -120,10 +137,12 @@ void SchermoAritmetico::aggiornaConti() {
 }
 
 void SchermoAritmetico::istruisci(const QString& testo) {
-    if (istruzione_) istruzione_->setText(testo);
+    if (!istruzione_ || testo == istruzione_->text()) return;
+    istruzione_->setText(testo);
+    annuncia(IstruzioneDaDire(testo));
 }
 
-void SchermoAritmetico::suonaFase() { suona(c_.piattaforma); }
+void SchermoAritmetico::suonaFase() { clipAvviato(suona(c_.piattaforma)); }
 
 void SchermoAritmetico::apriRisposta() {
     risposta_->clear();
@@ -169,7 +188,7 @@ void SchermoAritmetico::invio() {
         SegnaSbagliato();  // the text stays for the child to correct
         return;
     }
-    registra(testoNumero(s[0]) + segno_ + testoNumero(s[1]) + QStringLiteral(" = ") + testoNumero(s[2]));
+    registra(testoOperazione() + testoNumero(s[2]));
     SegnaGiusto();
     ProseguiDopoGiusto();
 }

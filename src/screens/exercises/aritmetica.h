@@ -5,6 +5,7 @@
 // box judged on the release of Enter against the drawn result, never against the abacus.
 
 #include "core/exercises/operazione.h"
+#include "core/voice/parlato.h"
 #include "screens/abacus/esercizio.h"
 #include "screens/exercises/casella.h"
 
@@ -59,8 +60,8 @@ struct RigaAritmetica {
 class SchermoAritmetico : public SchermoEsercizio {
     Q_OBJECT
 public:
-    // segno: " + " or " - "; figuraCambio: the picture of the exchange buttons.
-    SchermoAritmetico(const Impianto& impianto, const RigaAritmetica& riga, const QString& segno,
+    // segno: the operation's sign; figuraCambio: the picture of the exchange buttons.
+    SchermoAritmetico(const Impianto& impianto, const RigaAritmetica& riga, Segno segno,
                       const QString& figuraCambio, Contesto& contesto);
 
     void NuovoEsercizio() final;
@@ -70,6 +71,8 @@ public:
 
 protected:
     QWidget* controlloRisposta() const override;
+    // The whole operation with its result.
+    QString giustoDaDire() const override;
 
     // The operation as it is written: first term, second term, result (the expected answer).
     virtual std::array<int, 3> scritta() const = 0;
@@ -88,7 +91,8 @@ protected:
     const RigaAritmetica& riga() const { return riga_; }
     Intero fase() const { return fase_; }
     void impostaFase(Intero fase) { fase_ = fase; }
-    // The instruction box shows the text (a screen without one ignores it).
+    // The instruction box shows the text (a screen without one ignores it); the voice says it
+    // when it is new.
     void istruisci(const QString& testo);
     // The step chime.
     void suonaFase();
@@ -108,8 +112,11 @@ private:
     void invio();
     void abilitaCambi();
 
+    // The operation as written: "17 + 25 = ".
+    QString testoOperazione() const;
+
     const RigaAritmetica& riga_;
-    const QString segno_;
+    const Segno segno_;
     Intero fase_ = kPrimaFase;
     QLabel* numero_ = nullptr;
     CasellaRisposta* risposta_ = nullptr;

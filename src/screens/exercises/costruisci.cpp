@@ -3,6 +3,7 @@
 
 #include "core/estrazione.h"
 #include "core/numbers/parole.h"
+#include "core/voice/parlato.h"
 
 #include <QAction>
 #include <QLabel>
@@ -73,6 +74,8 @@ void Costruisci::NuovoEsercizio() {
     impostaConsegna(static_cast<Intero>(riga_.daZero ? Estrai(c_.piattaforma.casuale, 10)
                                                      : Estrai(c_.piattaforma.casuale, massimo()) + 1));
     numero_->setText(mostraInCifre_ ? inCifre(numero()) : NumeroInLettere(numero()));
+    // Said the same, in words or in digits: the child builds what is heard.
+    annuncia(NumeroDaDire(numero()));
 }
 
 void Costruisci::conferma() {

@@ -4,6 +4,7 @@
 #include "core/estrazione.h"
 #include "core/numbers/lettura.h"
 #include "core/numbers/parole.h"
+#include "core/voice/parlato.h"
 
 #include <QLabel>
 
@@ -35,6 +36,14 @@ Scrivi::Scrivi(const Impianto& impianto, const RigaScrivi& riga, Contesto& conte
 }
 
 QWidget* Scrivi::controlloRisposta() const { return casella_; }
+
+QString Scrivi::daRipetere() const {
+    if (riga_.scrittura == Scrittura::Parole) {
+        const QString letto = ParoleDaDire(casella_->text());
+        if (!letto.isEmpty()) return letto;
+    }
+    return SchermoEsercizio::daRipetere();
+}
 
 void Scrivi::NuovoEsercizio() {
     nuovoColore();

@@ -53,6 +53,8 @@ public:
 
 protected:
     QWidget* controlloRisposta() const override;
+    // On the screens answered in words, what is typed, read back as written.
+    QString daRipetere() const override;
 
 private:
     void controlla();

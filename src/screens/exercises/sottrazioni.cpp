@@ -11,7 +11,7 @@ enum Fasi : Intero { Minuendo = kPrimaFase, Sottraendo };
 }  // namespace
 
 Sottrazione::Sottrazione(const Impianto& impianto, const RigaSottrazione& riga, Contesto& contesto)
-    : SchermoAritmetico(impianto, riga.aritmetica, QStringLiteral(" - "),
+    : SchermoAritmetico(impianto, riga.aritmetica, Segno::Meno,
                         QStringLiteral(":/pictures/cambio_destra.svg"), contesto),
       riga_(riga) {
     for (const Meno& m : riga.meno) {
@@ -61,8 +61,9 @@ void Sottrazione::controllaFasi() {
     }
     // The value decides, not the button: adding back up to the difference counts too.
     if (fase() == Sottraendo && v == op.primo) {
-        istruisci(QString::fromUtf8(riga_.testi.risultato));
+        // The chime first, so the voice knows to wait for it.
         suonaFase();
+        istruisci(QString::fromUtf8(riga_.testi.risultato));
         apriRisposta();
     }
 }
