@@ -9,6 +9,8 @@
 #include "ui/scala.h"
 #include "ui/stampante.h"
 #include "ui/suoni.h"
+#include "ui/scala.h"
+#include "ui/sintesi.h"
 
 #include <QApplication>
 #include <QList>
@@ -139,6 +141,12 @@ int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>
     SuoniQt suoni(cartellaSuoni);
     StampanteQt stampante;
     Piattaforma piattaforma{casuale, orologio, dialoghi, suoni, stampante, cartella, cartellaSuoni};
+    // Made before the screens, which ask it for the voice; its engine only starts below.
+    std::unique_ptr<SintesiQt> voce;
+    if (riga.voce) {
+        voce = std::make_unique<SintesiQt>();
+        piattaforma.voce = voce.get();
+    }
 
     // exit, not quit: quit would first ask the window to close, and closing it asks the user.
     Applicazione abaco(piattaforma, [] { QCoreApplication::exit(0); });
@@ -153,6 +161,18 @@ int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>
     // The screens are prepared while the child reads the start screen, so that each then opens
     // within a frame, the first time too.
     QTimer::singleShot(300, &abaco.finestra, [&abaco] { abaco.schermi.prepara(); });
+    // The speech engine takes seconds to make: on its own thread, once the first screen is up.
+    if (voce) QTimer::singleShot(200, &abaco.finestra, [&voce] { voce->avvia(); });
     if (pronto) pronto(abaco);
-    return QApplication::exec();
+    const int stato = QApplication::exec();
+    if (voce) {
+        // An engine still being made cannot be interrupted, and tearing Qt down under it is
+        // unsafe: the window goes, and the program leaves without it.
+        abaco.finestra.hide();
+        if (!voce->chiudi(std::chrono::seconds(2))) {
+            std::fflush(nullptr);
+            std::_Exit(stato);
+        }
+    }
+    return stato;
 }

@@ -26,7 +26,8 @@ RigaDiComando LeggiRigaDiComando(const QStringList& argomenti) {
     const QCommandLineOption aiuto(QStringList{QStringLiteral("h"), QStringLiteral("help")});
     const QCommandLineOption versione(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     const QCommandLineOption finestra(QStringLiteral("finestra"));
-    lettore.addOptions({aiuto, versione, finestra});
+    const QCommandLineOption voce(QStringLiteral("voce"));
+    lettore.addOptions({aiuto, versione, finestra, voce});
     // Qt's own options (-platform xcb, -style Fusion, -reverse, ...) stay Qt's: known here, so
     // they are no error, and left in the arguments for the application to act on.
     for (const char* nome :
@@ -59,30 +60,32 @@ RigaDiComando LeggiRigaDiComando(const QStringList& argomenti) {
     if (!lettore.positionalArguments().isEmpty())
         return {Azione::Errore,
                 QStringLiteral("argomento inatteso: %1").arg(lettore.positionalArguments().constFirst())};
-    return {lettore.isSet(finestra) ? Azione::Finestra : Azione::SchermoIntero, {}};
+    return {lettore.isSet(finestra) ? Azione::Finestra : Azione::SchermoIntero, {}, lettore.isSet(voce)};
 }
 
 QString TestoUso() {
     return QStringLiteral(
-        "Uso: abaco [--finestra]\n"
+        "Uso: abaco [--finestra] [--voce]\n"
         "     abaco --help | --version\n");
 }
 
 QString TestoAiuto() {
     return TestoUso() + QStringLiteral(
-                            "\n"
-                            "Esercizi sul valore posizionale delle cifre con l'abaco, per la scuola primaria.\n"
-                            "Senza opzioni il programma occupa tutto lo schermo.\n"
-                            "\n"
-                            "Opzioni:\n"
-                            "  --finestra     apre il programma in una finestra ridimensionabile invece che\n"
-                            "                 a schermo intero (per preparare la lezione o per il proiettore)\n"
-                            "  -h, --help     mostra questo aiuto ed esce\n"
-                            "  -v, --version  mostra la versione ed esce\n"
-                            "\n"
-                            "Sono accettate anche le opzioni standard di Qt (-platform, -style, -reverse, ...).\n"
-                            "\n"
-                            "Per uscire dal programma: \"Esci\" nel menù degli esercizi.\n");
+        "\n"
+        "Esercizi sul valore posizionale delle cifre con l'abaco, per la scuola primaria.\n"
+        "Senza opzioni il programma occupa tutto lo schermo.\n"
+        "\n"
+        "Opzioni:\n"
+        "  --finestra     apre il programma in una finestra ridimensionabile invece che\n"
+        "                 a schermo intero (per preparare la lezione o per il proiettore)\n"
+        "  --voce         legge ad alta voce i numeri e le istruzioni degli esercizi\n"
+        "                 (F2 ripete); serve speech-dispatcher con la voce italiana\n"
+        "  -h, --help     mostra questo aiuto ed esce\n"
+        "  -v, --version  mostra la versione ed esce\n"
+        "\n"
+        "Sono accettate anche le opzioni standard di Qt (-platform, -style, -reverse, ...).\n"
+        "\n"
+        "Per uscire dal programma: \"Esci\" nel menù degli esercizi.\n");
 }
 
 QString TestoVersione() {

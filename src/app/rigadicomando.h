@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The command line: `abaco [--finestra]`, `abaco --help`, `abaco --version`. It is read before
+// The command line: `abaco [--finestra] [--voce]`, `abaco --help`, `abaco --version`. It is read before
 // anything graphical starts, so help and version answer on a machine with no display.
 
 #include <QString>
@@ -10,6 +10,7 @@ struct RigaDiComando {
     enum class Azione { SchermoIntero, Finestra, Aiuto, Versione, Errore };
     Azione azione = Azione::SchermoIntero;
     QString errore;  // with Errore: what is wrong, in Italian, without the usage
+    bool voce = false;  // --voce: numbers and instructions read aloud
 };
 
 // Reads the arguments as main() receives them, the program's name first. Prints nothing.

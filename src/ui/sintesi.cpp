@@ -74,8 +74,9 @@ public:
         connect(attesa_, &QTimer::timeout, this, &MotoreVoce::parla);
     }
 
-    // Set by the user interface when it stops waiting for this thread.
-    std::atomic<bool> abbandonato{false};
+    // Set by the user interface when it closes the voice: nothing more is said, and an engine
+    // still being made is dropped as soon as it is.
+    std::atomic<bool> chiusa{false};
 
     void avvia() {
         emit stato(SintesiQt::Stato::Avvio, QString());
@@ -86,7 +87,7 @@ public:
         }
         // The seconds the voice waits for.
         tts_ = new QTextToSpeech(QStringLiteral("speechd"), this);
-        if (abbandonato) return;
+        if (chiusa) return;
         if (tts_->state() == QTextToSpeech::Error) {
             nonDisponibile(QStringLiteral("speech-dispatcher non risponde: %1").arg(tts_->errorString()));
             return;
@@ -115,7 +116,7 @@ public:
     }
 
     void di(const QString& testo, QDeadlineTimer quando) {
-        if (finita_) return;
+        if (finita_ || chiusa) return;
         attesa_->stop();
         daDire_ = Richiesta{testo, quando};
         if (!pronta_) return;  // said once the engine is made, unless something replaces it
@@ -178,23 +179,29 @@ private:
 
 SintesiQt::SintesiQt() = default;
 
+bool SintesiQt::chiudi(std::chrono::milliseconds attesa) {
+    chiusa_ = true;
+    if (!filo_ || filo_->isFinished()) return true;
+    motore_->chiusa = true;
+    QMetaObject::invokeMethod(motore_, &MotoreVoce::taci, Qt::QueuedConnection);
+    filo_->quit();
+    return filo_->wait(QDeadlineTimer(attesa));
+}
+
 SintesiQt::~SintesiQt() {
     if (!filo_) return;
-    filo_->quit();
-    if (filo_->wait(QDeadlineTimer(kAttesaUscitaMs))) {
+    if (chiudi(std::chrono::milliseconds(kAttesaUscitaMs))) {
         delete filo_;  // the engine went with the thread's end
         return;
     }
     // Still making the engine: the thread finishes alone and touches nothing of the program's.
     disconnect(motore_, nullptr, this, nullptr);
-    disconnect(filo_, &QThread::finished, motore_, nullptr);
-    motore_->abbandonato = true;
     static std::vector<QThread*> abbandonati;  // kept, never destroyed while they may run
     abbandonati.push_back(filo_);
 }
 
 void SintesiQt::avvia() {
-    if (filo_) return;
+    if (filo_ || chiusa_) return;
     filo_ = new QThread;
     filo_->setObjectName(QStringLiteral("abaco-voce"));
     motore_ = new MotoreVoce;
@@ -212,6 +219,7 @@ void SintesiQt::avvia() {
 }
 
 void SintesiQt::di(const QString& testo, std::chrono::milliseconds dopo) {
+    if (chiusa_) return;
     const QDeadlineTimer quando(dopo);
     if (!motore_) {
         prima_ = Richiesta{testo, quando};
@@ -222,6 +230,7 @@ void SintesiQt::di(const QString& testo, std::chrono::milliseconds dopo) {
 }
 
 void SintesiQt::taci() {
+    if (chiusa_) return;
     if (!motore_) {
         prima_.reset();
         return;

@@ -41,6 +41,11 @@ public:
     // Ends the voice's thread. An engine still being made is not waited for beyond a moment: its
     // thread is left to finish alone, so the program never hangs on its way out.
     ~SintesiQt() override;
+
+    // Stops the voice for good and ends its thread, waiting at most `attesa`. False when the thread is
+    // still busy making the engine (which cannot be interrupted): the program, on its way out,
+    // then leaves without it.
+    bool chiudi(std::chrono::milliseconds attesa);
     SintesiQt(const SintesiQt&) = delete;
     SintesiQt& operator=(const SintesiQt&) = delete;
 
@@ -62,6 +67,7 @@ private:
 
     QThread* filo_ = nullptr;
     MotoreVoce* motore_ = nullptr;  // on filo_
+    bool chiusa_ = false;  // after chiudi: the engine's thread ends or has ended, and takes nothing more
     Stato stato_ = Stato::Ferma;
     QString motivo_;
     // Asked before the thread started: only the latest counts.

@@ -16,7 +16,7 @@ using Azione = RigaDiComando::Azione;
 int N(Azione a) { return static_cast<int>(a); }
 
 const QString kUso = QStringLiteral(
-    "Uso: abaco [--finestra]\n"
+    "Uso: abaco [--finestra] [--voce]\n"
     "     abaco --help | --version\n");
 
 }  // namespace
@@ -26,6 +26,8 @@ class TestRigaDiComando : public QObject {
 private slots:
     void leggi_data();
     void leggi();
+    void voce_data();
+    void voce();
     void esegui_data();
     void esegui();
     void motivoInItaliano_data();
@@ -66,6 +68,24 @@ void TestRigaDiComando::leggi() {
     const RigaDiComando riga = LeggiRigaDiComando(QStringList{QStringLiteral("abaco")} + argomenti);
     QCOMPARE(N(riga.azione), azione);
     QCOMPARE(riga.errore, errore);
+}
+
+void TestRigaDiComando::voce_data() {
+    QTest::addColumn<QStringList>("argomenti");
+    QTest::addColumn<bool>("voce");
+    QTest::addColumn<int>("azione");
+    QTest::newRow("off unless asked") << QStringList{"--finestra"} << false << N(Azione::Finestra);
+    QTest::newRow("--voce") << QStringList{"--voce"} << true << N(Azione::SchermoIntero);
+    QTest::newRow("-voce, with the window") << QStringList{"-voce", "--finestra"} << true << N(Azione::Finestra);
+}
+
+void TestRigaDiComando::voce() {
+    QFETCH(QStringList, argomenti);
+    QFETCH(bool, voce);
+    QFETCH(int, azione);
+    const RigaDiComando riga = LeggiRigaDiComando(QStringList{QStringLiteral("abaco")} + argomenti);
+    QCOMPARE(N(riga.azione), azione);
+    QCOMPARE(riga.voce, voce);
 }
 
 void TestRigaDiComando::esegui_data() {
