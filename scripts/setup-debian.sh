@@ -12,16 +12,19 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config file dpkg-dev
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev
+  qt6-speech-dev qt6-declarative-dev
   libqt6svg6 qt6-qpa-plugins qt6-translations-l10n
   qt6-image-formats-plugins
   libpulse-dev libcups2-dev
   fonts-liberation2 fonts-comic-neue fonts-dejavu-core
 )
-# The tests of the sound and of printing start their own sound servers and CUPS in a temporary
-# folder: PulseAudio, PipeWire with its PulseAudio service and WirePlumber (on a private session
-# bus), and cupsd. The test format checks the layout of the sources with clang-format.
+# The tests of the sound, the voice and printing start their own sound servers, speech-dispatcher
+# and CUPS in a temporary folder: PulseAudio, PipeWire with its PulseAudio service and WirePlumber
+# (on a private session bus), speech-dispatcher with espeak-ng through Qt's plugin, and cupsd. The
+# test format checks the layout of the sources with clang-format.
 test_packages=(libbenchmark-dev poppler-utils xvfb xauth clang-format
   pulseaudio pulseaudio-utils pipewire pipewire-pulse wireplumber dbus-daemon
+  qt6-speech-speechd-plugin speech-dispatcher speech-dispatcher-espeak-ng
   cups-daemon cups-client)
 ci_packages=(desktop-file-utils appstream lintian)
 
