@@ -7,10 +7,9 @@
 #include "core/informazioni.h"
 #include "ui/qtpiattaforma.h"
 #include "ui/scala.h"
+#include "ui/sintesi.h"
 #include "ui/stampante.h"
 #include "ui/suoni.h"
-#include "ui/scala.h"
-#include "ui/sintesi.h"
 
 #include <QApplication>
 #include <QList>

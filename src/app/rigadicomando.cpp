@@ -71,21 +71,21 @@ QString TestoUso() {
 
 QString TestoAiuto() {
     return TestoUso() + QStringLiteral(
-        "\n"
-        "Esercizi sul valore posizionale delle cifre con l'abaco, per la scuola primaria.\n"
-        "Senza opzioni il programma occupa tutto lo schermo.\n"
-        "\n"
-        "Opzioni:\n"
-        "  --finestra     apre il programma in una finestra ridimensionabile invece che\n"
-        "                 a schermo intero (per preparare la lezione o per il proiettore)\n"
-        "  --voce         legge ad alta voce i numeri e le istruzioni degli esercizi\n"
-        "                 (F2 ripete); serve speech-dispatcher con la voce italiana\n"
-        "  -h, --help     mostra questo aiuto ed esce\n"
-        "  -v, --version  mostra la versione ed esce\n"
-        "\n"
-        "Sono accettate anche le opzioni standard di Qt (-platform, -style, -reverse, ...).\n"
-        "\n"
-        "Per uscire dal programma: \"Esci\" nel menù degli esercizi.\n");
+                            "\n"
+                            "Esercizi sul valore posizionale delle cifre con l'abaco, per la scuola primaria.\n"
+                            "Senza opzioni il programma occupa tutto lo schermo.\n"
+                            "\n"
+                            "Opzioni:\n"
+                            "  --finestra     apre il programma in una finestra ridimensionabile invece che\n"
+                            "                 a schermo intero (per preparare la lezione o per il proiettore)\n"
+                            "  --voce         legge ad alta voce i numeri e le istruzioni degli esercizi\n"
+                            "                 (F2 ripete); serve speech-dispatcher con la voce italiana\n"
+                            "  -h, --help     mostra questo aiuto ed esce\n"
+                            "  -v, --version  mostra la versione ed esce\n"
+                            "\n"
+                            "Sono accettate anche le opzioni standard di Qt (-platform, -style, -reverse, ...).\n"
+                            "\n"
+                            "Per uscire dal programma: \"Esci\" nel menù degli esercizi.\n");
 }
 
 QString TestoVersione() {

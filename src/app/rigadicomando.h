@@ -9,7 +9,7 @@
 struct RigaDiComando {
     enum class Azione { SchermoIntero, Finestra, Aiuto, Versione, Errore };
     Azione azione = Azione::SchermoIntero;
-    QString errore;  // with Errore: what is wrong, in Italian, without the usage
+    QString errore;     // with Errore: what is wrong, in Italian, without the usage
     bool voce = false;  // --voce: numbers and instructions read aloud
 };
 

@@ -57,8 +57,7 @@ QString PercorsoSuono(const QString& cartellaSuoni, const QString& file) { retur
 
 std::chrono::milliseconds SuonoGiusto(Piattaforma& piattaforma) {
     const int i = Estrai(piattaforma.casuale, 4) + 1;
-    return piattaforma.suoni.riproduci(
-        PercorsoSuono(piattaforma.cartellaSuoni, QStringLiteral("si%1.wav").arg(i)));
+    return piattaforma.suoni.riproduci(PercorsoSuono(piattaforma.cartellaSuoni, QStringLiteral("si%1.wav").arg(i)));
 }
 
 std::chrono::milliseconds SuonoSbagliato(Piattaforma& piattaforma) {

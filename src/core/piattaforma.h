@@ -84,7 +84,7 @@ struct Piattaforma {
     Dialoghi& dialoghi;
     Suoni& suoni;
     Stampante& stampante;
-    QString cartellaProgramma;  // the folder that holds the program
-    QString cartellaSuoni;      // the folder of the clips (see CartellaSuoni)
-    SintesiVocale* voce = nullptr;       // none unless the voice is turned on
+    QString cartellaProgramma;      // the folder that holds the program
+    QString cartellaSuoni;          // the folder of the clips (see CartellaSuoni)
+    SintesiVocale* voce = nullptr;  // none unless the voice is turned on
 };

@@ -15,7 +15,12 @@ struct Ambiente {
     SuoniScriptati suoni;
     StampanteScriptata stampante;
     SintesiScriptata voce;  // heard only once a test sets piattaforma.voce to it
-    Piattaforma piattaforma{casuale, orologio, dialoghi, suoni, stampante, QCoreApplication::applicationDirPath(),
+    Piattaforma piattaforma{casuale,
+                            orologio,
+                            dialoghi,
+                            suoni,
+                            stampante,
+                            QCoreApplication::applicationDirPath(),
                             QCoreApplication::applicationDirPath() + QStringLiteral("/suoni")};
     bool terminato = false;
     Applicazione app{piattaforma, [this] { terminato = true; }};

@@ -64,8 +64,8 @@ private:
 
 class SuoniScriptati : public Suoni {
 public:
-    QStringList riprodotti;  // paths, in order
-    int bip = 0;  // system beeps
+    QStringList riprodotti;                  // paths, in order
+    int bip = 0;                             // system beeps
     std::chrono::milliseconds durata{1000};  // how long every clip plays
     std::chrono::milliseconds riproduci(const QString& percorso) override {
         riprodotti << percorso;

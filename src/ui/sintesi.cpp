@@ -163,7 +163,8 @@ private:
     void errore() {
         if (!avvisato_) {
             avvisato_ = true;
-            std::fprintf(stderr, "abaco: la voce non ha potuto parlare (%s).\n", tts_->errorString().toLocal8Bit().constData());
+            std::fprintf(stderr, "abaco: la voce non ha potuto parlare (%s).\n",
+                         tts_->errorString().toLocal8Bit().constData());
             std::fflush(stderr);
         }
         emit stato(SintesiQt::Stato::Pronta, QString());
@@ -214,7 +215,8 @@ void SintesiQt::avvia() {
         const Richiesta r = *prima_;
         prima_.reset();
         MotoreVoce* m = motore_;
-        QMetaObject::invokeMethod(m, [m, r] { m->di(r.testo, r.quando); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            m, [m, r] { m->di(r.testo, r.quando); }, Qt::QueuedConnection);
     }
 }
 
@@ -226,7 +228,8 @@ void SintesiQt::di(const QString& testo, std::chrono::milliseconds dopo) {
         return;
     }
     MotoreVoce* m = motore_;
-    QMetaObject::invokeMethod(m, [m, testo, quando] { m->di(testo, quando); }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        m, [m, testo, quando] { m->di(testo, quando); }, Qt::QueuedConnection);
 }
 
 void SintesiQt::taci() {

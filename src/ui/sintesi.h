@@ -67,7 +67,7 @@ private:
 
     QThread* filo_ = nullptr;
     MotoreVoce* motore_ = nullptr;  // on filo_
-    bool chiusa_ = false;  // after chiudi: the engine's thread ends or has ended, and takes nothing more
+    bool chiusa_ = false;           // after chiudi: the engine's thread ends or has ended, and takes nothing more
     Stato stato_ = Stato::Ferma;
     QString motivo_;
     // Asked before the thread started: only the latest counts.

@@ -2,9 +2,9 @@
 // What the voice is asked to say on each kind of exercise screen, and when: each case drives a
 // screen as a child would and compares everything sent to the voice, with the wait before it.
 
-#include "prova.h"
-#include "guida.h"
 #include "exercises/guida_operazioni.h"
+#include "guida.h"
+#include "prova.h"
 
 #include <QLineEdit>
 
@@ -110,9 +110,8 @@ const Caso kCasi[] = {
          a.casuale.script({0.5});
          guida::Scrivi(s, QStringLiteral("47"));
      },
-     {"inserisci il numero 23 nell'abaco @ 0", "aggiungi il numero 24 nell'abaco @ 1000",
-      "Esegui il cambio @ 1000", "Scrivi il risultato @ 1000", "Scrivi il risultato @ 1000",
-      "23 più 24, 47 @ 1000"}},
+     {"inserisci il numero 23 nell'abaco @ 0", "aggiungi il numero 24 nell'abaco @ 1000", "Esegui il cambio @ 1000",
+      "Scrivi il risultato @ 1000", "Scrivi il risultato @ 1000", "23 più 24, 47 @ 1000"}},
     {"subtraction: the buttons named in words, the minus said, and silence when the screen goes",
      [](Ambiente& a) {
          auto* s = ApriOperazione(a, "Command9", {Tra(4, 10), Tra(7, 10), Tra(2, 4), Tra(3, 7)});

@@ -98,8 +98,9 @@ void TestVoceReale::parlaInItaliano_data() {
     QTest::addColumn<double>("almeno");  // seconds of voice, at the least
     QTest::newRow("a number to build") << QStringLiteral("4737") << 1.0;
     QTest::newRow("a right addition") << QStringLiteral("17 più 25, 42") << 1.5;
-    QTest::newRow("an instruction")
-        << QStringLiteral("inserisci il numero 57 premendo i bottoni più decine e più unità") << 2.5;
+    QTest::newRow("an instruction") << QStringLiteral(
+                                           "inserisci il numero 57 premendo i bottoni più decine e più unità")
+                                    << 2.5;
 }
 
 void TestVoceReale::parlaInItaliano() {

@@ -16,8 +16,8 @@ enum Fasi : Intero { Primo = kPrimaFase, Secondo, Cambio, Risultato };
 }  // namespace
 
 Addizione::Addizione(const Impianto& impianto, const RigaAddizione& riga, Contesto& contesto)
-    : SchermoAritmetico(impianto, riga.aritmetica, Segno::Piu,
-                        QStringLiteral(":/pictures/cambio_sinistra.svg"), contesto) {
+    : SchermoAritmetico(impianto, riga.aritmetica, Segno::Piu, QStringLiteral(":/pictures/cambio_sinistra.svg"),
+                        contesto) {
     creaEtichetta(QStringLiteral("Label6"), kSuggerimentoAste, riga.suggerimento, MsSansSerif(8.25));
 }
 

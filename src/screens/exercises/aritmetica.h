@@ -61,8 +61,8 @@ class SchermoAritmetico : public SchermoEsercizio {
     Q_OBJECT
 public:
     // segno: the operation's sign; figuraCambio: the picture of the exchange buttons.
-    SchermoAritmetico(const Impianto& impianto, const RigaAritmetica& riga, Segno segno,
-                      const QString& figuraCambio, Contesto& contesto);
+    SchermoAritmetico(const Impianto& impianto, const RigaAritmetica& riga, Segno segno, const QString& figuraCambio,
+                      Contesto& contesto);
 
     void NuovoEsercizio() final;
 

@@ -11,8 +11,8 @@ enum Fasi : Intero { Minuendo = kPrimaFase, Sottraendo };
 }  // namespace
 
 Sottrazione::Sottrazione(const Impianto& impianto, const RigaSottrazione& riga, Contesto& contesto)
-    : SchermoAritmetico(impianto, riga.aritmetica, Segno::Meno,
-                        QStringLiteral(":/pictures/cambio_destra.svg"), contesto),
+    : SchermoAritmetico(impianto, riga.aritmetica, Segno::Meno, QStringLiteral(":/pictures/cambio_destra.svg"),
+                        contesto),
       riga_(riga) {
     for (const Meno& m : riga.meno) {
         auto* b =

@@ -40,21 +40,22 @@ void TestParlato::numeri() {
 void TestParlato::istruzioni_data() {
     QTest::addColumn<QString>("istruzione");
     QTest::addColumn<QString>("detta");
-    QTest::newRow("a number in a template's blanks")
-        << "inserisci il numero  33 nell'abaco" << "inserisci il numero 33 nell'abaco";
-    QTest::newRow("two buttons joined by e")
-        << "inserisci il numero  57 premendo i bottoni +da  e +u"
-        << "inserisci il numero 57 premendo i bottoni più decine e più unità";
-    QTest::newRow("a button ending the sentence")
-        << "togli il numero  24 con i bottoni  -da  e -u. "
-        << "togli il numero 24 con i bottoni meno decine e meno unità.";
+    QTest::newRow("a number in a template's blanks") << "inserisci il numero  33 nell'abaco"
+                                                     << "inserisci il numero 33 nell'abaco";
+    QTest::newRow("two buttons joined by e") << "inserisci il numero  57 premendo i bottoni +da  e +u"
+                                             << "inserisci il numero 57 premendo i bottoni più decine e più unità";
+    QTest::newRow("a button ending the sentence") << "togli il numero  24 con i bottoni  -da  e -u. "
+                                                  << "togli il numero 24 con i bottoni meno decine e meno unità.";
     QTest::newRow("a list of buttons")
         << " Inserisci il primo numero premendo sui bottoni +h  +da  +u"
         << "Inserisci il primo numero premendo sui bottoni più centinaia, più decine, più unità";
-    QTest::newRow("the thousands rod") << "premi +k" << "premi più migliaia";
-    QTest::newRow("no button, nothing changed") << "Esegui il cambio" << "Esegui il cambio";
+    QTest::newRow("the thousands rod") << "premi +k"
+                                       << "premi più migliaia";
+    QTest::newRow("no button, nothing changed") << "Esegui il cambio"
+                                                << "Esegui il cambio";
     // A sign that is no button's caption stays as written.
-    QTest::newRow("not a button") << "5 +x 3" << "5 +x 3";
+    QTest::newRow("not a button") << "5 +x 3"
+                                  << "5 +x 3";
 }
 
 void TestParlato::istruzioni() {
@@ -69,17 +70,27 @@ void TestParlato::paroleScritte_data() {
     // Capitals may be spelt letter by letter: lower case, split at the number words.
     QTest::newRow("capitals, one word") << "QUATTROMILASETTECENTOTRENTASETTE"
                                         << "quattro mila settecento trenta sette";
-    QTest::newRow("tens kept with their elided unit") << "VENTUNO" << "ventuno";
-    QTest::newRow("a child's spelling, read as typed") << "VENTIUNO" << "venti uno";
-    QTest::newRow("teens are one word") << "diciassette" << "diciassette";
-    QTest::newRow("mille and its hundreds") << "MILLECENTO" << "mille cento";
-    QTest::newRow("accent kept") << "ventitré" << "venti tré";
-    QTest::newRow("blanks separate") << "  TRE   MILA " << "tre mila";
-    QTest::newRow("letters that make no number stay a word") << "CIAOTRE" << "ciao tre";
+    QTest::newRow("tens kept with their elided unit") << "VENTUNO"
+                                                      << "ventuno";
+    QTest::newRow("a child's spelling, read as typed") << "VENTIUNO"
+                                                       << "venti uno";
+    QTest::newRow("teens are one word") << "diciassette"
+                                        << "diciassette";
+    QTest::newRow("mille and its hundreds") << "MILLECENTO"
+                                            << "mille cento";
+    QTest::newRow("accent kept") << "ventitré"
+                                 << "venti tré";
+    QTest::newRow("blanks separate") << "  TRE   MILA "
+                                     << "tre mila";
+    QTest::newRow("letters that make no number stay a word") << "CIAOTRE"
+                                                             << "ciao tre";
     // Digits go one by one: a number typed in digits never sounds like the right words.
-    QTest::newRow("digits") << "42" << "4 2";
-    QTest::newRow("punctuation separates") << "CENTO,DUE" << "cento due";
-    QTest::newRow("nothing typed") << "" << "";
+    QTest::newRow("digits") << "42"
+                            << "4 2";
+    QTest::newRow("punctuation separates") << "CENTO,DUE"
+                                           << "cento due";
+    QTest::newRow("nothing typed") << ""
+                                   << "";
 }
 
 void TestParlato::paroleScritte() {
