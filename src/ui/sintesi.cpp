@@ -89,7 +89,8 @@ public:
         tts_ = new QTextToSpeech(QStringLiteral("speechd"), this);
         if (chiusa) return;
         if (tts_->state() == QTextToSpeech::Error) {
-            nonDisponibile(QStringLiteral("speech-dispatcher non risponde: %1").arg(tts_->errorString()));
+            // Qt's own reason is English: the program says it in Italian.
+            nonDisponibile(QStringLiteral("speech-dispatcher non risponde"));
             return;
         }
         std::optional<QLocale> italiano;
@@ -163,8 +164,7 @@ private:
     void errore() {
         if (!avvisato_) {
             avvisato_ = true;
-            std::fprintf(stderr, "abaco: la voce non ha potuto parlare (%s).\n",
-                         tts_->errorString().toLocal8Bit().constData());
+            std::fputs("abaco: la voce non ha potuto parlare (speech-dispatcher non risponde più).\n", stderr);
             std::fflush(stderr);
         }
         emit stato(SintesiQt::Stato::Pronta, QString());
