@@ -14,7 +14,7 @@ src=${1:-"$(dirname "$0")/../src"}
 layers=(core ui screens app scripted)
 # The folders of each layer, in order. A new folder is placed here after the ones it builds on.
 declare -A folders=(
-  [core]=". numbers abacus exercises sheet audio voice"
+  [core]=". numbers abacus exercises sheet audio voice settings"
   [ui]="."
   [screens]=". abacus exercises sheet catalogue menu"
   [app]="."
