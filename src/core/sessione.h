@@ -20,6 +20,8 @@ struct Sessione {
     Intero SecondoNumero = 0;
     Intero NumeroTotale = 0;
     QString TitoloEsercizi;
+    // The pupil's name, from the settings or the name question; empty: the sheet names nobody.
+    QString Alunno;
     Intero NumeroEsercizi = 0;
     // Slot 0 holds no entry; the log is slots 1 to NumeroEsercizi.
     std::array<QString, kCapacitaRegistro + 1> EserciziEseguiti;

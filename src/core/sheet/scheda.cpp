@@ -111,7 +111,7 @@ QString TestoScheda(const Sessione& sessione, const QString& dataOra, int colonn
     const int c = std::max(1, colonne);
     const int righe = (n + c - 1) / c;
 
-    qsizetype lunghezza = 64 + dataOra.size() + sessione.TitoloEsercizi.size();
+    qsizetype lunghezza = 64 + dataOra.size() + sessione.TitoloEsercizi.size() + sessione.Alunno.size();
     for (int k = 1; k <= n; ++k) lunghezza += kCella.size() + sessione.EserciziEseguiti[std::size_t(k)].size();
     lunghezza += qsizetype(righe) * (qsizetype(c) * kCella.size() + 4);
 
@@ -121,6 +121,11 @@ QString TestoScheda(const Sessione& sessione, const QString& dataOra, int colonn
     s += QStringLiteral(" Esercizi eseguiti il ");
     s += dataOra;
     s += kFineRiga;
+    if (!sessione.Alunno.isEmpty()) {
+        s += QStringLiteral("Alunno: ");
+        s += sessione.Alunno;
+        s += kFineRiga;
+    }
     s += kFineRiga;
     s += kFineRiga;
     s += sessione.TitoloEsercizi;
@@ -228,6 +233,15 @@ QByteArray ContenutoScheda(QStringView testo) {
     }
     b += "\"\r\n";
     return b;
+}
+
+QString NomeScheda(const QString& alunno) {
+    const QString nome = QStringLiteral("esercizieseguiti");
+    if (alunno.isEmpty()) return nome;
+    QString sicuro = alunno;
+    for (QChar& c : sicuro)
+        if (c.unicode() < 0x20 || c.unicode() == 0x7F || QStringView(u"/\\:*?\"<>|").contains(c)) c = QLatin1Char('_');
+    return nome + QLatin1Char('-') + sicuro;
 }
 
 QString CartellaSalvataggio(const QString& cartellaProgramma, const QString& documenti, const QString& casa) {

@@ -11,10 +11,10 @@
 #include <QString>
 #include <QStringView>
 
-// The sheet text, CR LF after every line: a blank line, the dated line, two blank lines, the
-// heading, a blank line, then one line per row of `colonne` entries (each cell eight blanks and
-// the entry), with an empty line after each row when `interlinea` is on. Only slots 1 to
-// NumeroEsercizi are read: older text left in the slots above is not part of the log.
+// The sheet text, CR LF after every line: a blank line, the dated line, "Alunno: <name>" when the
+// session has a pupil's name, two blank lines, the heading, a blank line, then one line per row of
+// `colonne` entries (each cell eight blanks and the entry), with an empty line after each row when `interlinea` is on.
+// Only slots 1 to NumeroEsercizi are read: older text left in the slots above is not part of the log.
 QString TestoScheda(const Sessione& sessione, const QString& dataOra, int colonne, bool interlinea);
 
 // The date and time as the locale writes them: short date with a four-digit year, one blank,
@@ -28,6 +28,11 @@ QString SpezzaRighe(const QString& testo, int larghezza);
 // The bytes of the saved sheet: a double quote, the text with CR LF line ends in Windows-1252
 // (one byte per character, '?' for what it cannot hold), a double quote, CR LF.
 QByteArray ContenutoScheda(QStringView testo);
+
+// The name the Save-As dialog proposes: "esercizieseguiti", or "esercizieseguiti-<name>" with
+// each character a file name cannot hold on a Unix or a FAT/Windows file system (a USB stick)
+// made '_': / \ : * ? " < > | and the control characters.
+QString NomeScheda(const QString& alunno);
 
 // The folder the Save-As dialog opens in: the program's own when a file can be made there (a copy
 // on a USB stick keeps its sheets beside it), else the user's documents folder when it exists,

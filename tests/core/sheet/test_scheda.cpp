@@ -31,6 +31,9 @@ private slots:
     void testoScheda();
     void testoSchedaIgnoraVociVecchie();
     void testoSchedaRegistroPieno();
+    void testoSchedaConAlunno();
+    void nomeScheda_data();
+    void nomeScheda();
     void dataOra_data();
     void dataOra();
     void spezzaRighe_data();
@@ -104,6 +107,39 @@ void TestScheda::testoSchedaIgnoraVociVecchie() {
              kTestata + QStringLiteral("         1         2         3        \r\n"));
     s.AzzeraEsercizi();
     QCOMPARE(TestoScheda(s, kDataOra, 2, true), kTestata);
+}
+
+void TestScheda::testoSchedaConAlunno() {
+    Sessione s = Registro({" 12", " 7"});
+    s.Alunno = QStringLiteral("Zoë Rossi");
+    QCOMPARE(TestoScheda(s, kDataOra, 2, false),
+             QStringLiteral("\r\n"
+                            " Esercizi eseguiti il 16/12/2026 22:10:38\r\n"
+                            "Alunno: Zoë Rossi\r\n"
+                            "\r\n"
+                            "\r\n"
+                            "  Inserendo le palline nell'abaco ho formato i numeri...\r\n"
+                            "\r\n"
+                            "         12         7\r\n"));
+}
+
+void TestScheda::nomeScheda_data() {
+    QTest::addColumn<QString>("alunno");
+    QTest::addColumn<QString>("nome");
+    QTest::newRow("no name") << ""
+                             << "esercizieseguiti";
+    QTest::newRow("a name, blanks and accents kept") << "Zoë Nicolò"
+                                                     << "esercizieseguiti-Zoë Nicolò";
+    QTest::newRow("what no file name on a stick may hold") << R"(a/b\c:d*e?f"g<h>i|j)"
+                                                           << "esercizieseguiti-a_b_c_d_e_f_g_h_i_j";
+    QTest::newRow("no way out of the folder") << "../.."
+                                              << "esercizieseguiti-.._..";
+}
+
+void TestScheda::nomeScheda() {
+    QFETCH(QString, alunno);
+    QFETCH(QString, nome);
+    QCOMPARE(NomeScheda(alunno), nome);
 }
 
 void TestScheda::testoSchedaRegistroPieno() {
