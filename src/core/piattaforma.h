@@ -39,6 +39,10 @@ public:
     virtual bool stop(const QString& testo, const QString& titolo) = 0;
     // Warning icon, OK.
     virtual void avvisa(const QString& testo, const QString& titolo) = 0;
+    // A question, a one-line field holding `iniziale` and taking at most `lunghezza` characters,
+    // and OK: what the field holds when the box closes, which may be empty.
+    virtual QString chiediTesto(const QString& testo, const QString& titolo, const QString& iniziale,
+                                int lunghezza) = 0;
     // Save-As: the chosen path, or nothing when the user cancels.
     virtual std::optional<QString> salvaConNome(const QString& cartella, const QString& nome,
                                                 const QString& filtro) = 0;

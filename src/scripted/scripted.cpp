@@ -40,6 +40,17 @@ void DialoghiScriptati::avvisa(const QString& testo, const QString& titolo) {
     if (durante) durante();
 }
 
+QString DialoghiScriptati::chiediTesto(const QString& testo, const QString& titolo, const QString& iniziale,
+                                       int lunghezza) {
+    chiamate.append({QStringLiteral("testo"), testo, titolo});
+    if (durante) durante();
+    if (testi.empty()) return iniziale.left(lunghezza);
+    // The field takes no more than it is told to.
+    const QString t = testi.front().left(lunghezza);
+    testi.pop_front();
+    return t;
+}
+
 std::optional<QString> DialoghiScriptati::salvaConNome(const QString& cartella, const QString& nome,
                                                        const QString& filtro) {
     chiamate.append({QStringLiteral("salva"), cartella + QLatin1Char('|') + nome, filtro});

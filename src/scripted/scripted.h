@@ -42,13 +42,14 @@ public:
 class DialoghiScriptati : public Dialoghi {
 public:
     struct Chiamata {
-        QString tipo;  // "domanda", "informa", "stop", "avvisa", "salva"
+        QString tipo;  // "domanda", "informa", "stop", "avvisa", "testo", "salva"
         QString testo;
         QString titolo;
     };
     QList<Chiamata> chiamate;
     std::deque<bool> risposte;  // answers to domanda and stop, in order
     bool rispostaPredefinita = false;
+    std::deque<QString> testi;        // what chiediTesto's field holds at OK, in order (then what it was given)
     std::optional<QString> percorso;  // what the Save-As dialog returns (nothing: cancelled)
     std::function<void()> durante;    // runs while a message box is open, before its answer
 
@@ -56,6 +57,7 @@ public:
     void informa(const QString& testo, const QString& titolo) override;
     bool stop(const QString& testo, const QString& titolo) override;
     void avvisa(const QString& testo, const QString& titolo) override;
+    QString chiediTesto(const QString& testo, const QString& titolo, const QString& iniziale, int lunghezza) override;
     std::optional<QString> salvaConNome(const QString& cartella, const QString& nome, const QString& filtro) override;
 
 private:

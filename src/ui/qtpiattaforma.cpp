@@ -5,13 +5,17 @@
 #include "ui/schermo.h"
 
 #include <QApplication>
+#include <QDialog>
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QGridLayout>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLayout>
+#include <QLineEdit>
 #include <QListView>
 #include <QMessageBox>
 #include <QMimeDatabase>
@@ -113,6 +117,21 @@ QString FiguraMessaggio(QMessageBox::Icon icona) {
     return QString();
 }
 
+// Draws one of the program's pictures into a label, as large as a message box's icon.
+void DisegnaFigura(QLabel& figura, const QString& svg) {
+    QSvgRenderer disegno(svg);
+    if (!disegno.isValid()) return;
+    const int lato = figura.style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, &figura);
+    const qreal dpr = figura.devicePixelRatio();
+    QPixmap pm(QSize(lato, lato) * dpr);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    disegno.render(&p);
+    p.end();
+    pm.setDevicePixelRatio(dpr);
+    figura.setPixmap(pm);
+}
+
 // Keeps the first column of a list as wide as the others leave room for.
 class AdattaNomi : public QObject {
 public:
@@ -143,20 +162,39 @@ std::unique_ptr<QMessageBox> NuovoMessaggio(QWidget* finestra, QMessageBox::Icon
     box->setDefaultButton(predefinito);
     // A dialog is a window of its own and takes no font from the screens: it gets theirs.
     box->setFont(CarattereDiSistema(scala));
-    auto* figura = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label"));
-    QSvgRenderer svg(FiguraMessaggio(icona));
-    if (figura && svg.isValid()) {
-        const int lato = box->style()->pixelMetric(QStyle::PM_MessageBoxIconSize, nullptr, box.get());
-        const qreal dpr = box->devicePixelRatio();
-        QPixmap pm(QSize(lato, lato) * dpr);
-        pm.fill(Qt::transparent);
-        QPainter p(&pm);
-        svg.render(&p);
-        p.end();
-        pm.setDevicePixelRatio(dpr);
-        figura->setPixmap(pm);
-    }
+    if (auto* figura = box->findChild<QLabel*>(QStringLiteral("qt_msgboxex_icon_label")))
+        DisegnaFigura(*figura, FiguraMessaggio(icona));
     return box;
+}
+
+std::unique_ptr<QDialog> NuovaDomandaTesto(QWidget* finestra, const QString& testo, const QString& titolo,
+                                           const QString& iniziale, int lunghezza) {
+    const double scala = ScalaDi(finestra);
+    auto dialogo = std::make_unique<QDialog>(finestra);
+    dialogo->setWindowTitle(titolo);
+    dialogo->setFont(CarattereDiSistema(scala));
+    auto* figura = new QLabel(dialogo.get());
+    figura->setAlignment(Qt::AlignTop);
+    DisegnaFigura(*figura, FiguraMessaggio(QMessageBox::Question));
+    auto* domanda = new QLabel(testo, dialogo.get());
+    auto* campo = new QLineEdit(dialogo.get());
+    campo->setObjectName(QStringLiteral("testo"));
+    campo->setAccessibleName(testo);
+    campo->setMaxLength(lunghezza);
+    campo->setText(iniziale);
+    campo->selectAll();
+    // Room for a first name and a surname without scrolling.
+    campo->setMinimumWidth(campo->fontMetrics().averageCharWidth() * 28);
+    domanda->setBuddy(campo);
+    auto* bottoni = new QDialogButtonBox(QDialogButtonBox::Ok, dialogo.get());
+    QObject::connect(bottoni, &QDialogButtonBox::accepted, dialogo.get(), &QDialog::accept);
+    auto* griglia = new QGridLayout(dialogo.get());
+    griglia->addWidget(figura, 0, 0, 2, 1);
+    griglia->addWidget(domanda, 0, 1);
+    griglia->addWidget(campo, 1, 1);
+    griglia->addWidget(bottoni, 2, 0, 1, 2);
+    griglia->setSizeConstraint(QLayout::SetFixedSize);
+    return dialogo;
 }
 
 std::unique_ptr<QFileDialog> NuovoDialogoSalva(QWidget* finestra, const QString& cartella, const QString& nome,
@@ -237,6 +275,14 @@ bool DialoghiQt::stop(const QString& testo, const QString& titolo) {
 
 void DialoghiQt::avvisa(const QString& testo, const QString& titolo) {
     Chiedi(finestra_, QMessageBox::Warning, testo, titolo, QMessageBox::Ok, QMessageBox::Ok);
+}
+
+QString DialoghiQt::chiediTesto(const QString& testo, const QString& titolo, const QString& iniziale, int lunghezza) {
+    const auto dialogo = NuovaDomandaTesto(finestra_, testo, titolo, iniziale, lunghezza);
+    // Closed by Esc or by the window's button, it still hands over what was typed: the box has
+    // no "Annulla", and a name typed is never thrown away.
+    dialogo->exec();
+    return dialogo->findChild<QLineEdit*>(QStringLiteral("testo"))->text();
 }
 
 std::optional<QString> DialoghiQt::salvaConNome(const QString& cartella, const QString& nome, const QString& filtro) {

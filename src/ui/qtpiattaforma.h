@@ -10,6 +10,7 @@
 #include <memory>
 #include <random>
 
+class QDialog;
 class QFileDialog;
 class QWidget;
 
@@ -37,6 +38,7 @@ public:
     void informa(const QString& testo, const QString& titolo) override;
     bool stop(const QString& testo, const QString& titolo) override;
     void avvisa(const QString& testo, const QString& titolo) override;
+    QString chiediTesto(const QString& testo, const QString& titolo, const QString& iniziale, int lunghezza) override;
     std::optional<QString> salvaConNome(const QString& cartella, const QString& nome, const QString& filtro) override;
 
 private:
@@ -49,5 +51,8 @@ private:
 std::unique_ptr<QMessageBox> NuovoMessaggio(QWidget* finestra, QMessageBox::Icon icona, const QString& testo,
                                             const QString& titolo, QMessageBox::StandardButtons bottoni,
                                             QMessageBox::StandardButton predefinito);
+// A question with a one-line field ("testo") and OK, the question mark beside them.
+std::unique_ptr<QDialog> NuovaDomandaTesto(QWidget* finestra, const QString& testo, const QString& titolo,
+                                           const QString& iniziale, int lunghezza);
 std::unique_ptr<QFileDialog> NuovoDialogoSalva(QWidget* finestra, const QString& cartella, const QString& nome,
                                                const QString& filtro);

@@ -25,6 +25,7 @@
 #include <QStyleOptionButton>
 #include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <QTimer>
 #include <QTreeView>
 
 using namespace guida;
@@ -64,6 +65,20 @@ int Domande(const Ambiente& a) {
     return n;
 }
 
+// Types into the open question's field and closes the box with the given key, once it is up.
+void RispondiAllaDomanda(const QString& testo, Qt::Key chiudi) {
+    QTimer::singleShot(0, [testo, chiudi] {
+        auto* box = QApplication::activeModalWidget();
+        QVERIFY(box);
+        auto* campo = box->findChild<QLineEdit*>(QStringLiteral("testo"));
+        QVERIFY(campo);
+        QCOMPARE(campo->text(), QStringLiteral("Anna"));
+        // What is offered is selected: typing replaces it.
+        if (!testo.isNull()) QTest::keyClicks(campo, testo);
+        QTest::keyClick(campo, chiudi);
+    });
+}
+
 // A size relative to the window's height, at 4K over at 1024 x 768: 1 when it grows with it.
 struct Misura {
     const char* cosa;
@@ -86,6 +101,8 @@ private slots:
     void messaggiNitidiESuUnaRiga();
     void salvaConTutteLeColonne_data();
     void salvaConTutteLeColonne();
+    void domandaConCampo_data();
+    void domandaConCampo();
 };
 
 void TestFinestra::chiudiEDireNo_data() {
@@ -199,6 +216,16 @@ void TestFinestra::tuttoCresceConLoSchermo() {
                  NuovoMessaggio(&a.app.finestra, QMessageBox::Question, QStringLiteral("Vuoi uscire dal programma?"),
                                 kTitoloProgramma, QMessageBox::Yes | QMessageBox::No, QMessageBox::Yes);
              return double(box->findChild<QPushButton*>()->sizeHint().height());
+         }},
+        {"name question letters",
+         [](Ambiente& a) {
+             auto d = NuovaDomandaTesto(&a.app.finestra, QStringLiteral("Come ti chiami?"), kTitoloProgramma, {}, 40);
+             return double(d->findChild<QLineEdit*>()->font().pixelSize());
+         }},
+        {"name question field",
+         [](Ambiente& a) {
+             auto d = NuovaDomandaTesto(&a.app.finestra, QStringLiteral("Come ti chiami?"), kTitoloProgramma, {}, 40);
+             return double(d->findChild<QLineEdit*>()->minimumWidth());
          }},
         {"Save-As letters",
          [](Ambiente& a) {
@@ -386,6 +413,29 @@ void TestFinestra::salvaConTutteLeColonne() {
                             .arg(colonne->sectionViewportPosition(3))
                             .arg(colonne->sectionSize(3))
                             .arg(elenco->viewport()->width())));
+}
+
+void TestFinestra::domandaConCampo_data() {
+    QTest::addColumn<QString>("scritto");  // null: nothing typed
+    QTest::addColumn<int>("tasto");
+    QTest::addColumn<QString>("risposta");
+    QTest::newRow("typed, Enter") << "Marco" << int(Qt::Key_Return) << "Marco";
+    QTest::newRow("offered, Enter") << QString() << int(Qt::Key_Return) << "Anna";
+    QTest::newRow("typed, Esc: nothing typed is lost") << "Marco" << int(Qt::Key_Escape) << "Marco";
+    QTest::newRow("the field takes 40 characters")
+        << QString(45, QLatin1Char('x')) << int(Qt::Key_Enter) << QString(40, QLatin1Char('x'));
+}
+
+void TestFinestra::domandaConCampo() {
+    // The real box, as the program shows it over its window.
+    QFETCH(QString, scritto);
+    QFETCH(int, tasto);
+    QFETCH(QString, risposta);
+    Ambiente a;
+    DialoghiQt dialoghi(&a.app.finestra);
+    RispondiAllaDomanda(scritto, Qt::Key(tasto));
+    QCOMPARE(dialoghi.chiediTesto(QStringLiteral("Come ti chiami?"), kTitoloProgramma, QStringLiteral("Anna"), 40),
+             risposta);
 }
 
 QTEST_MAIN(TestFinestra)

@@ -110,6 +110,16 @@ void SceneScala(Scene& scene) {
                                  barra->mapToGlobal(barra->actionGeometry(numeri->menuAction()).bottomLeft()));
                          },
                          dimensione});
+        // The name question, over the start screen once "Avvio" is pressed.
+        scene.push_back({QStringLiteral("scala-nome") + s,
+                         [](Ambiente& a) {
+                             a.casuale.script({0.0});
+                             a.app.Main();
+                             auto dialogo = NuovaDomandaTesto(&a.app.finestra, QStringLiteral("Come ti chiami?"),
+                                                              kTitoloProgramma, QStringLiteral("Anna"), 40);
+                             AlCentro(a, dialogo.release());
+                         },
+                         dimensione});
         scene.push_back({QStringLiteral("scala-salva") + s,
                          [](Ambiente& a) {
                              a.schermi().mostra(QStringLiteral("formStampa"));
