@@ -15,8 +15,10 @@ void AggiungiSchermi(Schermi& schermi, Contesto& contesto) {
     AggiungiEsercizi(schermi, contesto);
 }
 
-Applicazione::Applicazione(Piattaforma& piattaforma, std::function<void()> termina)
-    : schermi(finestra), contesto{sessione, piattaforma, schermi, std::move(termina)} {
+Applicazione::Applicazione(Piattaforma& piattaforma, std::function<void()> termina, Impostazioni impostazioni)
+    : impostazioni(std::move(impostazioni)),
+      schermi(finestra),
+      contesto{sessione, piattaforma, schermi, std::move(termina), this->impostazioni} {
     InstallaStileScalato();
     AggiungiSchermi(schermi, contesto);
     // Closing the window from outside, on any screen, asks what the menu's "Esci" asks.
@@ -25,5 +27,14 @@ Applicazione::Applicazione(Piattaforma& piattaforma, std::function<void()> termi
 
 void Applicazione::Main() {
     sessione.NumeroMassimo = 99;
+    sessione.ProsegueAutomatico = impostazioni.prosegui.valore;
+    sessione.Alunno = impostazioni.alunno.valore;
+    // Straight into the exercise the teacher chose, as its menu button opens it; its "Esci" leads
+    // to the menu. The name is then asked over it, as over the start screen.
+    if (const Schermata* inizio = SchermataConId(impostazioni.esercizio.valore);
+        inizio && ApriEsercizio(contesto, *inizio)) {
+        if (impostazioni.chiediAlunno.valore) ChiediAlunno(contesto);
+        return;
+    }
     schermi.mostra(kSchermoAvvio);
 }

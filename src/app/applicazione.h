@@ -15,11 +15,13 @@ void AggiungiSchermi(Schermi& schermi, Contesto& contesto);
 
 class Applicazione {
 public:
-    Applicazione(Piattaforma& piattaforma, std::function<void()> termina);
+    Applicazione(Piattaforma& piattaforma, std::function<void()> termina, Impostazioni impostazioni = {});
 
-    // Start-up: the maximum number at 99, then the start screen.
+    // Start-up: the maximum number at 99, the menu's mode and the pupil's name from the settings,
+    // then the start screen, or the exercise the settings start in.
     void Main();
 
+    const Impostazioni impostazioni;
     Sessione sessione;
     FinestraPrincipale finestra;
     Schermi schermi;

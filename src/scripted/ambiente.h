@@ -23,13 +23,18 @@ struct Ambiente {
                             QCoreApplication::applicationDirPath(),
                             QCoreApplication::applicationDirPath() + QStringLiteral("/suoni")};
     bool terminato = false;
-    Applicazione app{piattaforma, [this] { terminato = true; }};
+    Impostazioni impostazioni;
+    Applicazione app{piattaforma, [this] { terminato = true; }, impostazioni};
 
     Sessione& sessione() { return app.sessione; }
     Schermi& schermi() { return app.schermi; }
 
     // Shows the window at a fixed size, so geometry is the same on every machine.
     explicit Ambiente(QSize dimensione = QSize(1024, 768)) { mostra(dimensione); }
+    // The same, with the teacher's settings.
+    explicit Ambiente(Impostazioni scelte, QSize dimensione = QSize(1024, 768)) : impostazioni(std::move(scelte)) {
+        mostra(dimensione);
+    }
     // The same, printing on another printer: the real one, in the tests that print.
     explicit Ambiente(Stampante& altra, QSize dimensione = QSize(1024, 768))
         : piattaforma{casuale,

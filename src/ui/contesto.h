@@ -3,6 +3,7 @@
 
 #include "core/piattaforma.h"
 #include "core/sessione.h"
+#include "core/settings/impostazioni.h"
 
 #include <functional>
 
@@ -13,5 +14,6 @@ struct Contesto {
     Sessione& sessione;
     Piattaforma& piattaforma;
     Schermi& schermi;
-    std::function<void()> termina;  // ends the program
+    std::function<void()> termina;     // ends the program
+    const Impostazioni& impostazioni;  // the teacher's, read once at start-up
 };

@@ -17,6 +17,7 @@ struct Scena {
     QString file;  // without extension
     std::function<void(Ambiente&)> prepara;
     QSize dimensione = QSize(1024, 768);  // of the window
+    Impostazioni impostazioni = {};       // the teacher's, none unless given
 };
 
 // The two sizes the window is seen at: a small laptop's and a 4K monitor's.

@@ -53,7 +53,7 @@ int main(int argc, char* argv[]) {
     int fatte = 0;
     for (const Scena& scena : scene) {
         if (!filtro.isEmpty() && !scena.file.contains(filtro)) continue;
-        Ambiente ambiente(scena.dimensione);
+        Ambiente ambiente(scena.impostazioni, scena.dimensione);
         ambiente.dialoghi.rispostaPredefinita = false;
         scena.prepara(ambiente);
         QCoreApplication::processEvents();

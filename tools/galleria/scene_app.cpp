@@ -13,4 +13,16 @@ void SceneApp(Scene& scene) {
                          a.app.Main();
                          a.schermi().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
                      }});
+    // A lesson of three exercises, going on by itself: the other buttons greyed in their places.
+    Impostazioni lezione;
+    lezione.esercizi.valore = {QStringLiteral("palline-u"), QStringLiteral("cifre-dau"),
+                               QStringLiteral("addizioni-cambio-hdau")};
+    lezione.prosegui.valore = true;
+    scene.push_back({QStringLiteral("FormMenu-esercizi-offerti"),
+                     [](Ambiente& a) {
+                         a.casuale.script({0.40, 0.7});
+                         a.app.Main();
+                         a.schermi().attivo()->findChild<QAbstractButton*>(QStringLiteral("BottoneAvvio"))->click();
+                     },
+                     QSize(1024, 768), lezione});
 }

@@ -37,6 +37,15 @@ void SceneScheda(Scene& scene) {
                              {QStringLiteral("OptionColonne(4)"), QStringLiteral("Option1(1)"),
                               QStringLiteral("OptionCarattere(2)")});
                      }});
+    // The pupil's name on the line after the date.
+    Impostazioni alunno;
+    alunno.alunno.valore = QStringLiteral("Anna Maria Rossi");
+    scene.push_back({QStringLiteral("formStampa-alunno"),
+                     [numeri](Ambiente& a) {
+                         a.app.Main();
+                         ApriScheda(a, kTitoloPalline, numeri, {QStringLiteral("OptionColonne(2)")});
+                     },
+                     QSize(1024, 768), alunno});
     // A print that did not reach the printer: the warning over the sheet, as the program shows it.
     scene.push_back({QStringLiteral("formStampa-stampa-non-riuscita"), [numeri](Ambiente& a) {
                          ApriScheda(a, kTitoloPalline, numeri, {});

@@ -48,8 +48,13 @@ struct Avanti {
 
 // The choice of the bound for random numbers: the menu item and the nine options of its frame.
 struct SceltaMassimo {
+    static constexpr int kOpzioni = 9;
+
     const char* voce = nullptr;  // the menu item's caption (nullptr: the screen has no choice)
     int base = 0;                // place value of the highest rod: the options are 2·base−1 … 10·base−1
+
+    // Option i: (i+1)·base + (base−1).
+    Intero valore(int i) const { return static_cast<Intero>((i + 1) * base + base - 1); }
 };
 
 struct RigaCornice {

@@ -29,11 +29,9 @@ const QString kSpazio = QStringLiteral("        ");
 
 const QString kDomandaEsci = QStringLiteral("Vuoi tornare al menù?");
 
-// Option i of the maximum frame and its caption: (i+1)·B + (B−1), the thousands with a point.
-Intero ValoreOpzione(int base, int i) { return static_cast<Intero>((i + 1) * base + base - 1); }
-
-QString DidascaliaOpzione(int base, int i) {
-    const int v = ValoreOpzione(base, i);
+// The caption of an option of the maximum frame: its value, the thousands with a point.
+QString DidascaliaOpzione(const SceltaMassimo& scelta, int i) {
+    const int v = scelta.valore(i);
     if (v < 1000) return QString::number(v);
     return QStringLiteral("%1.%2").arg(v / 1000).arg(v % 1000, 3, 10, QLatin1Char('0'));
 }
@@ -51,7 +49,7 @@ constexpr std::array<QPoint, 9> kPostiOpzioni = {{{630, 1260},
 }  // namespace
 
 SchermoEsercizio::SchermoEsercizio(const Impianto& impianto, Contesto& contesto)
-    : Schermo(impianto.nome, impianto.cornice.area), c_(contesto), riga_(impianto.cornice) {
+    : Schermo(impianto.nome, impianto.cornice.area), c_(contesto), riga_(impianto.cornice), id_(impianto.id) {
     const RigaCornice& riga = riga_;
     abaco_ = new VistaAbaco(*this, impianto.abaco);
     const Carattere titolo = Arial(12);
@@ -165,10 +163,9 @@ void SchermoEsercizio::creaCorniceMassimo() {
     copri(corniceMassimo_);
     corniceMassimo_->hide();
     opzioniMassimo_ = new QButtonGroup(this);
-    for (int i = 0; i < 9; ++i) {
-        auto* o =
-            creaOpzione(QStringLiteral("OpzioneNumeroMassimo(%1)").arg(i), DidascaliaOpzione(riga_.massimo.base, i),
-                        QRect(kPostiOpzioni[i], QSize(1590, 330)), Arial(20.25), corniceMassimo_);
+    for (int i = 0; i < SceltaMassimo::kOpzioni; ++i) {
+        auto* o = creaOpzione(QStringLiteral("OpzioneNumeroMassimo(%1)").arg(i), DidascaliaOpzione(riga_.massimo, i),
+                              QRect(kPostiOpzioni[i], QSize(1590, 330)), Arial(20.25), corniceMassimo_);
         opzioniMassimo_->addButton(o, i);
     }
     // However an option comes to be marked (a click, an arrow key, Space, an accessibility
@@ -209,7 +206,7 @@ void SchermoEsercizio::fuocoNellaCornice() {
 }
 
 void SchermoEsercizio::sceltoMassimo(int indice) {
-    c_.sessione.NumeroMassimo = ValoreOpzione(riga_.massimo.base, indice);
+    c_.sessione.NumeroMassimo = riga_.massimo.valore(indice);
     // Closed first, so the focus leaves it for the screen's own place before the new exercise.
     corniceMassimo_->hide();
     iniziaEsercizio();
@@ -305,7 +302,8 @@ void SchermoEsercizio::esegui(const Passi& passi) {
     if (passi.contatori) azzeraContatori();
     if (passi.abaco) abaco_->SvuotaAbaco();
     if (passi.titoloPalline) c_.sessione.TitoloEsercizi = kTitoloPalline;
-    if (passi.massimo) c_.sessione.NumeroMassimo = passi.massimo;
+    // The screen's own default, unless the teacher chose another.
+    if (passi.massimo) c_.sessione.NumeroMassimo = c_.impostazioni.massimo(id_, passi.massimo);
     passo(passi);
     if (passi.nuovo) nuovo();
 }

@@ -25,6 +25,7 @@ class QToolButton;
 // it reads. The declarations last as long as the program.
 struct Impianto {
     QString nome;                 // the screen's object name
+    QString id;                   // its name in the settings
     const RigaCornice& cornice;   // counters, faces, "avanti", menu bar, maximum, opening and activation
     const GeometriaAbaco& abaco;  // rods, beads and rod buttons
 };
@@ -138,6 +139,7 @@ private:
     void ripeti();
 
     const RigaCornice& riga_;
+    const QString id_;
     Consegna consegna_;
     Intero esattiLocali_ = 0;
     Intero erratiLocali_ = 0;

@@ -5,6 +5,7 @@
 #include "core/titoli.h"
 #include "ui/schermi.h"
 
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -89,6 +90,7 @@ const std::vector<Meno> kMenoDecine = {
 const std::array<Schermata, 18> kCatalogo = {{
     {
         .nome = "Form4",
+        .id = "palline-u",
         .menu = {.nome = "Command14", .didascalia = "inserisci le palline ", .posto = {120, 915}},
         .titolo = nullptr,
         .cornice = {
@@ -119,6 +121,7 @@ const std::array<Schermata, 18> kCatalogo = {{
     },
     {
         .nome = "Form5",
+        .id = "lettere-u",
         .menu = {.nome = "Command15", .didascalia = "scrivi il numero in lettere", .posto = {120, 1545}},
         .titolo = &kTitoloLettere,
         .cornice = {
@@ -150,6 +153,7 @@ const std::array<Schermata, 18> kCatalogo = {{
     },
     {
         .nome = "Form6",
+        .id = "cifre-u",
         .menu = {.nome = "Command16", .didascalia = "scrivi il numero in cifre", .posto = {120, 2175}},
         .titolo = &kTitoloCifre,
         .cornice = {
@@ -180,6 +184,7 @@ const std::array<Schermata, 18> kCatalogo = {{
     },
     {
         .nome = "Form99a",
+        .id = "palline-dau",
         .menu = {.nome = "Command6", .didascalia = "inserisci le palline ", .posto = {105, 3255}},
         .titolo = &kTitoloPalline,
         .cornice = {
@@ -213,6 +218,7 @@ const std::array<Schermata, 18> kCatalogo = {{
     },
     {
         .nome = "Form99b1",
+        .id = "lettere-dau",
         .menu = {.nome = "Command5", .didascalia = "scrivi il numero in lettere", .posto = {120, 3885}},
         .titolo = &kTitoloLettere,
         .cornice = {
@@ -244,6 +250,7 @@ const std::array<Schermata, 18> kCatalogo = {{
     },
     {
         .nome = "Form99b",
+        .id = "cifre-dau",
         .menu = {.nome = "Command35", .didascalia = "scrivi il numero in cifre", .posto = {105, 4515}},
         .titolo = &kTitoloCifre,
         .cornice = {
@@ -273,6 +280,7 @@ const std::array<Schermata, 18> kCatalogo = {{
     },
     {
         .nome = "Form99c1",
+        .id = "addizioni-dau",
         .menu = {.nome = "Command8", .didascalia = "addizioni  senza cambio", .posto = {105, 5145}},
         .titolo = &kTitoloAddizioni,
         .cornice = {
@@ -307,6 +315,7 @@ const std::array<Schermata, 18> kCatalogo = {{
     },
     {
         .nome = "Form99c",
+        .id = "addizioni-cambio-dau",
         .menu = {.nome = "Command20", .didascalia = "addizioni  con il cambio", .posto = {3345, 255}},
         .titolo = &kTitoloAddizioni,
         .cornice = {
@@ -343,6 +352,7 @@ const std::array<Schermata, 18> kCatalogo = {{
     },
     {
         .nome = "Form99d1",
+        .id = "sottrazioni-dau",
         .menu = {.nome = "Command9", .didascalia = "sottrazioni  senza cambio", .posto = {3345, 885}},
         .titolo = &kTitoloSottrazioni,
         .cornice = {
@@ -385,6 +395,7 @@ const std::array<Schermata, 18> kCatalogo = {{
     },
     {
         .nome = "Form99d",
+        .id = "sottrazioni-cambio-dau",
         .menu = {.nome = "Command25", .didascalia = "sottrazioni   con il cambio", .posto = {3345, 1515}},
         .titolo = &kTitoloSottrazioni,
         .cornice = {
@@ -429,6 +440,7 @@ const std::array<Schermata, 18> kCatalogo = {{
     },
     {
         .nome = "Form999a",
+        .id = "palline-hdau",
         .menu = {.nome = "Command2", .didascalia = "inserisci le palline ", .posto = {3255, 2655}},
         .titolo = &kTitoloPalline,
         .cornice = {
@@ -464,6 +476,7 @@ const std::array<Schermata, 18> kCatalogo = {{
     },
     {
         .nome = "Form999b1",
+        .id = "lettere-hdau",
         .menu = {.nome = "Command3", .didascalia = "scrivi il numero in lettere", .posto = {3255, 3285}},
         .titolo = &kTitoloLettere,
         .cornice = {
@@ -495,6 +508,7 @@ const std::array<Schermata, 18> kCatalogo = {{
     },
     {
         .nome = "Form999b",
+        .id = "cifre-hdau",
         .menu = {.nome = "Command10", .didascalia = "scrivi il numero in cifre", .posto = {3255, 3915}},
         .titolo = &kTitoloCifre,
         .cornice = {
@@ -525,6 +539,7 @@ const std::array<Schermata, 18> kCatalogo = {{
     },
     {
         .nome = "Form999c",
+        .id = "addizioni-cambio-hdau",
         .menu = {.nome = "Command4", .didascalia = "addizioni  con il cambio", .posto = {3255, 4545}},
         .titolo = &kTitoloAddizioni,
         .cornice = {
@@ -564,6 +579,7 @@ const std::array<Schermata, 18> kCatalogo = {{
     },
     {
         .nome = "Form999d",
+        .id = "sottrazioni-cambio-hdau",
         .menu = {.nome = "Command7", .didascalia = "sottrazioni   con il cambio", .posto = {3255, 5175}},
         .titolo = &kTitoloSottrazioni,
         .cornice = {
@@ -618,6 +634,7 @@ const std::array<Schermata, 18> kCatalogo = {{
     },
     {
         .nome = "F9999a",
+        .id = "palline-khdau",
         .menu = {.nome = "Command13", .didascalia = "inserisci le palline ", .posto = {6405, 735}},
         .titolo = &kTitoloPalline,
         .cornice = {
@@ -658,6 +675,7 @@ const std::array<Schermata, 18> kCatalogo = {{
     },
     {
         .nome = "F9999c",
+        .id = "lettere-khdau",
         .menu = {.nome = "Command12", .didascalia = "scrivi il numero in parola", .posto = {6405, 1365}},
         .titolo = &kTitoloLettere,
         .cornice = {
@@ -688,6 +706,7 @@ const std::array<Schermata, 18> kCatalogo = {{
     },
     {
         .nome = "F9999b",
+        .id = "cifre-khdau",
         .menu = {.nome = "Command11", .didascalia = "scrivi il numero in cifre", .posto = {6405, 1995}},
         .titolo = &kTitoloCifre,
         .cornice = {
@@ -734,6 +753,18 @@ struct Fabbrica {
 }  // namespace
 
 std::span<const Schermata> Catalogo() { return kCatalogo; }
+
+const Schermata* SchermataConId(QStringView id) {
+    const auto s = std::find_if(kCatalogo.begin(), kCatalogo.end(),
+                                [id](const Schermata& s) { return id == QLatin1StringView(s.id); });
+    return s == kCatalogo.end() ? nullptr : &*s;
+}
+
+QString DidascaliaGruppo(const Schermata& schermata) {
+    for (const GruppoMenu& g : kGruppiMenu)
+        if (g.livello == schermata.cornice.livello) return QString::fromUtf8(g.didascalia);
+    return {};
+}
 
 SchermoEsercizio* CreaSchermata(const Schermata& schermata, Contesto& contesto) {
     return std::visit(Fabbrica{schermata.impianto(), contesto}, schermata.esercizio);

@@ -2,6 +2,7 @@
 #include "screens/menu/avvio.h"
 
 #include "core/coloriesuoni.h"
+#include "core/informazioni.h"
 #include "screens/nomi.h"
 #include "ui/schermi.h"
 
@@ -28,11 +29,20 @@ FormAvvio::FormAvvio(Contesto& contesto) : Schermo(kSchermoAvvio, QSize(10515, 8
 void FormAvvio::attiva() { avvio_->setFocus(Qt::OtherFocusReason); }
 
 void FormAvvio::carica() {
-    c_.sessione.ProsegueAutomatico = false;
+    // The menu waits for "avanti" unless the teacher chose otherwise.
+    c_.sessione.ProsegueAutomatico = c_.impostazioni.prosegui.valore;
     impostaSfondo(ColoreVB(ColoreMenu(c_.piattaforma.casuale)));
 }
 
 void FormAvvio::avvia() {
+    // Asked over the start screen, so the menu comes up once the child has answered.
+    if (c_.impostazioni.chiediAlunno.valore) ChiediAlunno(c_);
     c_.schermi.mostra(kSchermoMenu);
     c_.schermi.chiudi(objectName());
+}
+
+void ChiediAlunno(Contesto& contesto) {
+    Sessione& s = contesto.sessione;
+    s.Alunno = PulisciNome(contesto.piattaforma.dialoghi.chiediTesto(QStringLiteral("Come ti chiami?"),
+                                                                     kTitoloProgramma, s.Alunno, kLunghezzaNome));
 }

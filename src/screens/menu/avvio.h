@@ -4,6 +4,10 @@
 #include "ui/contesto.h"
 #include "ui/schermo.h"
 
+// "Come ti chiami?": the pupil's name, tidied, into the session; the name already there is
+// offered, and an empty answer leaves none.
+void ChiediAlunno(Contesto& contesto);
+
 // The start screen, shown once per run.
 class FormAvvio : public Schermo {
     Q_OBJECT

@@ -12,21 +12,28 @@
 #include <QRadioButton>
 
 #include <algorithm>
+#include <array>
+#include <utility>
 
 FormMenu::FormMenu(Contesto& contesto) : Schermo(kSchermoMenu, QSize(10545, 7830)), c_(contesto) {
     const Carattere etichette = MsSansSerif(9.75);
-    creaEtichetta(QStringLiteral("Label4"), QStringLiteral("unità"), QRect(240, 360, 2895, 285), etichette);
-    creaEtichetta(QStringLiteral("Label1"), QStringLiteral("decine e unità"), QRect(240, 3000, 2895, 285), etichette);
-    creaEtichetta(QStringLiteral("Label2"), QStringLiteral("centinaia decine e unità"), QRect(3360, 2340, 2895, 405),
-                  etichette);
-    creaEtichetta(QStringLiteral("Label3"), QStringLiteral("migliaia centinaia decine e unità"),
-                  QRect(6510, 210, 2895, 615), etichette);
+    // The captions over the four groups of buttons, from the units to the thousands.
+    const std::array<std::pair<const char*, QRect>, std::size(kGruppiMenu)> gruppi = {{
+        {"Label4", QRect(240, 360, 2895, 285)},
+        {"Label1", QRect(240, 3000, 2895, 285)},
+        {"Label2", QRect(3360, 2340, 2895, 405)},
+        {"Label3", QRect(6510, 210, 2895, 615)},
+    }};
+    for (std::size_t i = 0; i < gruppi.size(); ++i)
+        creaEtichetta(QString::fromLatin1(gruppi[i].first), QString::fromUtf8(kGruppiMenu[i].didascalia),
+                      gruppi[i].second, etichette);
 
     const Carattere bottoni = Arial(9.75);
     for (const Schermata& schermata : Catalogo()) {
         const BottoneMenu& voce = schermata.menu;
         auto* b = creaBottone(QString::fromLatin1(voce.nome), QString::fromUtf8(voce.didascalia),
                               QRect(voce.posto, QSize(3000, 495)), bottoni);
+        b->setEnabled(c_.impostazioni.offerto(QString::fromLatin1(schermata.id)));
         connect(b, &QPushButton::clicked, this, [this, &schermata] { apri(schermata); });
     }
 
@@ -64,21 +71,26 @@ void FormMenu::carica() {
 
 void FormMenu::attiva() {
     const std::span<const Schermata> catalogo = Catalogo();
-    QWidget* fuoco = findChild<QWidget*>(QString::fromLatin1(catalogo.front().menu.nome));
+    const auto bottone = [this](const Schermata& s) { return findChild<QWidget*>(QString::fromLatin1(s.menu.nome)); };
+    QWidget* fuoco = nullptr;
     for (const QString& schermo : c_.schermi.recenti()) {
         const auto voce = std::find_if(catalogo.begin(), catalogo.end(),
                                        [&schermo](const Schermata& s) { return schermo == QLatin1String(s.nome); });
         if (voce == catalogo.end()) continue;
-        fuoco = findChild<QWidget*>(QString::fromLatin1(voce->menu.nome));
+        fuoco = bottone(*voce);
         break;
     }
+    for (auto s = catalogo.begin(); s != catalogo.end() && !(fuoco && fuoco->isEnabled()); ++s) fuoco = bottone(*s);
     if (fuoco && fuoco->isEnabled()) fuoco->setFocus(Qt::OtherFocusReason);
 }
 
 void FormMenu::apri(const Schermata& schermata) {
-    if (schermata.titolo) c_.sessione.TitoloEsercizi = *schermata.titolo;
-    if (!c_.schermi.mostra(QString::fromLatin1(schermata.nome))) return;
-    c_.schermi.chiudi(objectName());
+    if (ApriEsercizio(c_, schermata)) c_.schermi.chiudi(objectName());
+}
+
+bool ApriEsercizio(Contesto& contesto, const Schermata& schermata) {
+    if (schermata.titolo) contesto.sessione.TitoloEsercizi = *schermata.titolo;
+    return contesto.schermi.mostra(QString::fromLatin1(schermata.nome));
 }
 
 bool ChiediUscita(Contesto& contesto) {

@@ -11,13 +11,18 @@ struct Schermata;
 // and changes nothing.
 bool ChiediUscita(Contesto& contesto);
 
-// The exercise menu: loaded afresh at every visit, it empties the log.
+// Opens an exercise as its menu button does: the log heading it stores, then its screen. Returns
+// whether the screen is up.
+bool ApriEsercizio(Contesto& contesto, const Schermata& schermata);
+
+// The exercise menu: loaded afresh at every visit, it empties the log. The buttons of the exercises
+// the settings leave out stay in their places, disabled.
 class FormMenu : public Schermo {
     Q_OBJECT
 public:
     explicit FormMenu(Contesto& contesto);
     void carica() override;
-    // The focus on the button of the exercise the child comes back from, else on the first.
+    // The focus on the button of the exercise the child comes back from, else on the first offered.
     void attiva() override;
 
 private:

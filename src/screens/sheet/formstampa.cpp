@@ -187,7 +187,7 @@ void formStampa::salva() {
     const std::optional<QString> percorso = dialoghi.salvaConNome(
         CartellaSalvataggio(c_.piattaforma.cartellaProgramma,
                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), QDir::homePath()),
-        QStringLiteral("esercizieseguiti"), QStringLiteral("Text Files (*.TXT)|*.TXT"));
+        NomeScheda(c_.sessione.Alunno), QStringLiteral("Text Files (*.TXT)|*.TXT"));
     if (!percorso) return;  // cancelled: nothing to save, nothing to say
 
     const QFileInfo info(*percorso);

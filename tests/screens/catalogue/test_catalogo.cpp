@@ -11,6 +11,25 @@
 
 namespace {
 
+// The id a screen's settings name should have: its kind, then its rods from the highest.
+QString IdAtteso(const Schermata& s) {
+    QString tipo;
+    if (std::holds_alternative<RigaCostruisci>(s.esercizio)) {
+        tipo = QStringLiteral("palline");
+    } else if (const auto* r = std::get_if<RigaScrivi>(&s.esercizio)) {
+        tipo = r->scrittura == Scrittura::Cifre ? QStringLiteral("cifre") : QStringLiteral("lettere");
+    } else {
+        const bool addizione = std::holds_alternative<RigaAddizione>(s.esercizio);
+        const RigaAritmetica& ra = addizione ? std::get<RigaAddizione>(s.esercizio).aritmetica
+                                             : std::get<RigaSottrazione>(s.esercizio).aritmetica;
+        tipo = addizione ? QStringLiteral("addizioni") : QStringLiteral("sottrazioni");
+        if (!ra.cambi.uDa.isEmpty() || !ra.cambi.daH.isEmpty()) tipo += QStringLiteral("-cambio");
+    }
+    const char* const aste[] = {"u", "dau", "hdau", "khdau"};
+    const auto cifre = std::clamp<qsizetype>(QString::number(s.cornice.livello).size(), 1, 4);
+    return tipo + QLatin1Char('-') + QLatin1StringView(aste[cifre - 1]);
+}
+
 // What a declaration lacks, as a list of short phrases; empty when it is complete.
 QStringList Mancanze(const Schermata& s) {
     QStringList m;
@@ -87,6 +106,7 @@ QStringList Mancanze(const Schermata& s) {
             manca(!t.prima || !t.dopoRicomincia || !t.togli || !t.risultato, "the four instructions");
         }
     }
+    manca(!s.id || QLatin1StringView(s.id) != IdAtteso(s), "an id naming its kind and its rods");
     return m;
 }
 
@@ -116,9 +136,10 @@ void TestCatalogo::completa() {
 }
 
 void TestCatalogo::ciascunoUnaVolta() {
-    // Every screen, every menu button and every place on the menu once; no two buttons overlap.
+    // Every screen, every id, every menu button and every place on the menu once; no two buttons overlap.
     QSet<QString> nomi = {QStringLiteral("FormAvvio"), QStringLiteral("FormMenu"), QStringLiteral("formStampa")};
     QSet<QString> bottoni = {QStringLiteral("Command1")};  // the menu's "Esci"
+    QSet<QString> ids;
     QList<QRect> posti;
     for (const Schermata& s : Catalogo()) {
         QVERIFY2(s.nome && *s.nome, "a screen without a name");
@@ -126,6 +147,8 @@ void TestCatalogo::ciascunoUnaVolta() {
         nomi << QLatin1String(s.nome);
         QVERIFY2(!bottoni.contains(QLatin1String(s.menu.nome)), s.menu.nome);
         bottoni << QLatin1String(s.menu.nome);
+        QVERIFY2(s.id && !ids.contains(QLatin1String(s.id)), s.nome);
+        ids << QLatin1String(s.id);
         const QRect posto(s.menu.posto, QSize(3000, 495));
         for (const QRect& altro : std::as_const(posti)) QVERIFY2(!posto.intersects(altro), s.menu.nome);
         posti << posto;

@@ -2,12 +2,15 @@
 // The start screen, the menu and the about box, driven through the real widgets on the scripted platform.
 
 #include "core/informazioni.h"
+#include "core/titoli.h"
+#include "screens/catalogue/catalogo.h"
 #include "screens/menu/menu.h"
 #include "scripted/ambiente.h"
 
 #include <QStackedWidget>
 
 #include <QAbstractButton>
+#include <QAction>
 #include <QLabel>
 #include <QTest>
 
@@ -44,8 +47,9 @@ bool Scelta(Ambiente& a, const char* opzione) {
 struct MenuSolo {
     QStackedWidget pila;
     Schermi schermi{pila};
+    Impostazioni impostazioni;
     Contesto contesto;
-    explicit MenuSolo(Ambiente& a) : contesto{a.sessione(), a.piattaforma, schermi, [] {}} {
+    explicit MenuSolo(Ambiente& a) : contesto{a.sessione(), a.piattaforma, schermi, [] {}, impostazioni} {
         schermi.aggiungi(QStringLiteral("FormMenu"), [this] { return new FormMenu(contesto); });
     }
     QAbstractButton* bottone(const QString& nome) { return schermi.attivo()->findChild<QAbstractButton*>(nome); }
@@ -66,6 +70,11 @@ private slots:
     void bottoneEsercizio();
     void informazioni_data();
     void informazioni();
+    void chiediAlunno_data();
+    void chiediAlunno();
+    void eserciziOfferti();
+    void inizioInEsercizio_data();
+    void inizioInEsercizio();
 };
 
 void TestMenu::avvio() {
@@ -311,6 +320,118 @@ void TestMenu::informazioni() {
     QCOMPARE(dialoghi.chiamate[0].tipo, QStringLiteral("informa"));
     QCOMPARE(dialoghi.chiamate[0].testo, TestoInformazioni());
     QCOMPARE(dialoghi.chiamate[0].titolo, QStringLiteral("Utilizzo dell'abaco con stampa esercizi eseguiti"));
+}
+
+void TestMenu::chiediAlunno_data() {
+    QTest::addColumn<bool>("chiedi");
+    QTest::addColumn<QString>("impostato");    // the name the settings give
+    QTest::addColumn<QStringList>("scritto");  // what the field holds at OK; none: as offered
+    QTest::addColumn<QString>("alunno");
+    QTest::newRow("not asked unless set") << false << "Anna" << QStringList() << "Anna";
+    QTest::newRow("typed, tidied") << true << "" << QStringList{"  Marco\tRossi\u0007 "} << "Marco Rossi";
+    QTest::newRow("the name set is offered") << true << "Anna" << QStringList() << "Anna";
+    QTest::newRow("emptied: no name") << true << "Anna" << QStringList{""} << "";
+}
+
+void TestMenu::chiediAlunno() {
+    QFETCH(bool, chiedi);
+    QFETCH(QString, impostato);
+    QFETCH(QStringList, scritto);
+    QFETCH(QString, alunno);
+    Impostazioni impostazioni;
+    impostazioni.chiediAlunno.valore = chiedi;
+    impostazioni.alunno.valore = impostato;
+    Ambiente a(impostazioni);
+    a.dialoghi.testi.assign(scritto.begin(), scritto.end());
+    QString sotto;
+    a.dialoghi.durante = [&] { sotto = Attivo(a)->objectName(); };
+    a.app.Main();
+    QVERIFY(a.dialoghi.chiamate.isEmpty());
+    QCOMPARE(a.sessione().Alunno, impostato);
+
+    Clic(a, QStringLiteral("BottoneAvvio"));
+    QCOMPARE(Attivo(a)->objectName(), QStringLiteral("FormMenu"));
+    QCOMPARE(a.sessione().Alunno, alunno);
+    if (!chiedi) {
+        QVERIFY(a.dialoghi.chiamate.isEmpty());
+        return;
+    }
+    QCOMPARE(a.dialoghi.chiamate.size(), 1);
+    QCOMPARE(a.dialoghi.chiamate[0].tipo, QStringLiteral("testo"));
+    QCOMPARE(a.dialoghi.chiamate[0].testo, QStringLiteral("Come ti chiami?"));
+    QCOMPARE(a.dialoghi.chiamate[0].titolo, kTitoloProgramma);
+    // Asked over the start screen, before the menu.
+    QCOMPARE(sotto, QStringLiteral("FormAvvio"));
+}
+
+void TestMenu::eserciziOfferti() {
+    // Two exercises offered, the menu going on by itself: the other buttons disabled in their
+    // places, the focus on the first one offered, and the mode set though the start screen loads.
+    Impostazioni impostazioni;
+    impostazioni.esercizi.valore = {QStringLiteral("addizioni-cambio-hdau"), QStringLiteral("cifre-dau")};
+    impostazioni.prosegui.valore = true;
+    Ambiente a(impostazioni);
+    VaiAlMenu(a);
+    Ambiente tutti;
+    VaiAlMenu(tutti);
+    for (const Schermata& s : Catalogo()) {
+        const QString nome = QString::fromLatin1(s.menu.nome);
+        auto* b = Controllo<QAbstractButton>(a, nome);
+        QCOMPARE(b->isEnabled(), impostazioni.esercizi.valore.contains(QLatin1String(s.id)));
+        QCOMPARE(b->geometry(), Controllo<QAbstractButton>(tutti, nome)->geometry());
+        QVERIFY(b->isVisible());
+    }
+    QCOMPARE(Attivo(a)->focusWidget(), Controllo<QWidget>(a, QStringLiteral("Command35")));  // cifre-dau
+    QVERIFY(Scelta(a, "Option1(0)"));
+    QCOMPARE(a.sessione().ProsegueAutomatico, true);
+
+    // A disabled button opens nothing; an offered one opens its exercise.
+    Clic(a, QStringLiteral("Command14"));
+    QCOMPARE(Attivo(a)->objectName(), QStringLiteral("FormMenu"));
+    Clic(a, QStringLiteral("Command4"));
+    QCOMPARE(Attivo(a)->objectName(), QStringLiteral("Form999c"));
+}
+
+void TestMenu::inizioInEsercizio_data() {
+    QTest::addColumn<QString>("id");
+    QTest::addColumn<int>("massimo");  // the one set; 0: none
+    QTest::addColumn<QString>("schermo");
+    QTest::addColumn<QString>("titolo");  // the log heading, as the menu's button would store it
+    QTest::addColumn<int>("numeroMassimo");
+    QTest::newRow("a screen that stores its own heading") << "palline-dau" << 0 << "Form99a" << kTitoloPalline << 99;
+    QTest::newRow("the menu's heading, the maximum set at opening")
+        << "cifre-dau" << 59 << "Form99b" << kTitoloCifre << 59;
+    QTest::newRow("the maximum set at each activation")
+        << "lettere-khdau" << 3999 << "F9999c" << kTitoloLettere << 3999;
+}
+
+void TestMenu::inizioInEsercizio() {
+    QFETCH(QString, id);
+    QFETCH(int, massimo);
+    QFETCH(QString, schermo);
+    QFETCH(QString, titolo);
+    QFETCH(int, numeroMassimo);
+    Impostazioni impostazioni;
+    impostazioni.esercizio.valore = id;
+    if (massimo) impostazioni.massimi[id].valore = massimo;
+    impostazioni.chiediAlunno.valore = true;
+    Ambiente a(impostazioni);
+    a.dialoghi.testi = {QStringLiteral("Luca")};
+    a.app.Main();
+    QCOMPARE(Attivo(a)->objectName(), schermo);
+    QVERIFY(!a.schermi().aperto(QStringLiteral("FormAvvio")));
+    QCOMPARE(a.sessione().TitoloEsercizi, titolo);
+    QCOMPARE(a.sessione().NumeroMassimo, Intero(numeroMassimo));
+    // The name is asked over the exercise.
+    QCOMPARE(a.dialoghi.chiamate.size(), 1);
+    QCOMPARE(a.dialoghi.chiamate[0].testo, QStringLiteral("Come ti chiami?"));
+    QCOMPARE(a.sessione().Alunno, QStringLiteral("Luca"));
+
+    // "Esci" leads to the menu, where every exercise is offered.
+    a.dialoghi.risposte = {true};
+    Controllo<QAction>(a, QStringLiteral("mnuEsci"))->trigger();
+    QCOMPARE(Attivo(a)->objectName(), QStringLiteral("FormMenu"));
+    QVERIFY(Controllo<QAbstractButton>(a, QStringLiteral("Command14"))->isEnabled());
 }
 
 QTEST_MAIN(TestMenu)

@@ -91,6 +91,7 @@ private slots:
     void esitoDellaStampa_data();
     void esitoDellaStampa();
     void salvaNuovoFile();
+    void salvaConAlunno();
     void salvaAnnullato();
     void spazioInseparabile();
     void salvaSovrascrive_data();
@@ -328,6 +329,37 @@ void TestFormStampa::salvaNuovoFile() {
                         "         45         8        \r\n"
                         "\r\n"
                         "\x80?\"\r\n"));
+}
+
+void TestFormStampa::salvaConAlunno() {
+    // The name the settings give: on the line after the date, in Windows-1252 ('?' for what it
+    // cannot hold), and in the name proposed, with what no file name on a USB stick may hold as '_'.
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+    Impostazioni impostazioni;
+    impostazioni.alunno.valore = QStringLiteral("Zoë Łukasz 3ª/B");
+    Ambiente a(impostazioni);
+    a.app.Main();
+    a.piattaforma.cartellaProgramma = cartella.path();
+    a.sessione().TitoloEsercizi = kTitolo;
+    a.sessione().AggiungiEsercizio(QStringLiteral(" 12"));
+    a.schermi().mostra(QStringLiteral("formStampa"));
+    a.dialoghi.percorso = cartella.filePath(QStringLiteral("scheda"));
+    a.schermi().attivo()->findChild<QAbstractButton*>(QStringLiteral("Command1"))->click();
+
+    QCOMPARE(Chiamate(a.dialoghi), QStringList{QStringLiteral("salva")});
+    QCOMPARE(a.dialoghi.chiamate[0].testo, cartella.path() + QStringLiteral("|esercizieseguiti-Zoë Łukasz 3ª_B"));
+    QCOMPARE(LeggiFile(cartella.filePath(QStringLiteral("scheda"))),
+             QByteArray("\"\r\n"
+                        " Esercizi eseguiti il 16/12/2026 22:10:38\r\n"
+                        "Alunno: Zo\xEB ?ukasz 3\xAA/B\r\n"
+                        "\r\n"
+                        "\r\n"
+                        "  Inserendo le palline nell'abaco ho formato i numeri...\r\n"
+                        "\r\n"
+                        "         12\r\n"
+                        "\r\n"
+                        "\"\r\n"));
 }
 
 void TestFormStampa::spazioInseparabile() {
