@@ -2,6 +2,8 @@
 #include "app/programma.h"
 
 #include "app/applicazione.h"
+#include "app/elenco.h"
+#include "app/letturaimpostazioni.h"
 #include "app/rigadicomando.h"
 #include "core/coloriesuoni.h"
 #include "core/informazioni.h"
@@ -118,8 +120,27 @@ int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>
             Scrivi(stderr, QStringLiteral("abaco: %1\n").arg(riga.errore) + TestoUso() +
                                QStringLiteral("Le opzioni sono spiegate da: abaco --help\n"));
             return 2;
+        case RigaDiComando::Azione::Elenco: Scrivi(stdout, TestoElenco()); return 0;
+        case RigaDiComando::Azione::Impostazioni:
         case RigaDiComando::Azione::SchermoIntero:
         case RigaDiComando::Azione::Finestra: break;
+    }
+
+    // Before any window: a wrong option stops here, and --impostazioni needs no display.
+    const QList<EsercizioNoto> esercizi = EserciziNoti();
+    const LetturaImpostazioni lette = LeggiImpostazioni(riga.impostazioni, esercizi);
+    bool opzioneSbagliata = false;
+    for (const ErroreImpostazione& e : lette.errori) {
+        Scrivi(stderr, QStringLiteral("abaco: %1\n").arg(DescriviErrore(e)));
+        opzioneSbagliata = opzioneSbagliata || e.origine.tipo == Origine::Tipo::RigaDiComando;
+    }
+    if (opzioneSbagliata) {
+        Scrivi(stderr, TestoUso() + QStringLiteral("Le opzioni sono spiegate da: abaco --help\n"));
+        return 2;
+    }
+    if (riga.azione == RigaDiComando::Azione::Impostazioni) {
+        Scrivi(stdout, RapportoImpostazioni(lette.impostazioni, esercizi));
+        return 0;
     }
 
     QApplication::setApplicationName(kNomeProgramma);
@@ -140,15 +161,17 @@ int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>
     SuoniQt suoni(cartellaSuoni);
     StampanteQt stampante;
     Piattaforma piattaforma{casuale, orologio, dialoghi, suoni, stampante, cartella, cartellaSuoni};
-    // Made before the screens, which ask it for the voice; its engine only starts below.
+    // Made before the screens, which ask it for the voice; its engine only starts below. On with
+    // --voce or "voce = sì" in a settings file.
     std::unique_ptr<SintesiQt> voce;
-    if (riga.voce) {
+    if (lette.impostazioni.voce.valore) {
         voce = std::make_unique<SintesiQt>();
         piattaforma.voce = voce.get();
     }
 
     // exit, not quit: quit would first ask the window to close, and closing it asks the user.
-    Applicazione abaco(piattaforma, [] { QCoreApplication::exit(0); });
+    Applicazione abaco(
+        piattaforma, [] { QCoreApplication::exit(0); }, lette.impostazioni);
     dialoghi.impostaFinestra(&abaco.finestra);
     if (riga.azione == RigaDiComando::Azione::Finestra)
         MostraInFinestra(abaco.finestra);

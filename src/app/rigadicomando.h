@@ -1,16 +1,22 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
-// The command line: `abaco [--finestra] [--voce]`, `abaco --help`, `abaco --version`. It is read before
-// anything graphical starts, so help and version answer on a machine with no display.
+// The command line: `abaco [--finestra] [--voce] [settings]`, `abaco --elenco`,
+// `abaco --impostazioni`, `abaco --help`, `abaco --version`. It is read before anything graphical
+// starts, so what only prints answers on a machine with no display.
 
+#include "core/settings/impostazioni.h"
+
+#include <QList>
 #include <QString>
 #include <QStringList>
 
 struct RigaDiComando {
-    enum class Azione { SchermoIntero, Finestra, Aiuto, Versione, Errore };
+    enum class Azione { SchermoIntero, Finestra, Aiuto, Versione, Elenco, Impostazioni, Errore };
     Azione azione = Azione::SchermoIntero;
-    QString errore;     // with Errore: what is wrong, in Italian, without the usage
-    bool voce = false;  // --voce: numbers and instructions read aloud
+    QString errore;  // with Errore: what is wrong, in Italian, without the usage
+    // The settings given as options (--esercizio, --esercizi, --alunno, --prosegui, and --voce as
+    // "voce = sì"), in the order typed; their values are checked with those of the files.
+    QList<Assegnazione> impostazioni;
 };
 
 // Reads the arguments as main() receives them, the program's name first. Prints nothing.

@@ -5,7 +5,12 @@
 #include "app/rigadicomando.h"
 
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHash>
 #include <QProcess>
+#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -16,8 +21,35 @@ using Azione = RigaDiComando::Azione;
 int N(Azione a) { return static_cast<int>(a); }
 
 const QString kUso = QStringLiteral(
-    "Uso: abaco [--finestra] [--voce]\n"
+    "Uso: abaco [--finestra] [--voce] [--esercizio ID] [--esercizi ID,ID,...]\n"
+    "           [--alunno NOME] [--prosegui automatico|avanti]\n"
+    "     abaco --elenco | --impostazioni\n"
     "     abaco --help | --version\n");
+const QString kSpiegate = QStringLiteral("Le opzioni sono spiegate da: abaco --help\n");
+
+// Runs the program with no display, its settings folders inside `cartella`: the lab's two (the
+// school's, which counts more, then the classroom's) and the user's.
+struct Esito {
+    int stato = -1;
+    QString uscita;
+    QString errori;
+};
+Esito Esegui(const QStringList& argomenti, const QString& cartella = {}) {
+    QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
+    for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ambiente.remove(QLatin1String(v));
+    ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    // Never the machine's own settings.
+    const QString radice = cartella.isEmpty() ? QStringLiteral("/nonexistent") : cartella;
+    ambiente.insert(QStringLiteral("XDG_CONFIG_DIRS"),
+                    radice + QStringLiteral("/scuola:") + radice + QStringLiteral("/aula"));
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), radice + QStringLiteral("/casa"));
+    QProcess abaco;
+    abaco.setProcessEnvironment(ambiente);
+    abaco.start(QCoreApplication::applicationDirPath() + QStringLiteral("/abaco"), argomenti);
+    if (!abaco.waitForFinished(60000) || abaco.exitStatus() != QProcess::NormalExit) return {};
+    return {abaco.exitCode(), QString::fromUtf8(abaco.readAllStandardOutput()),
+            QString::fromUtf8(abaco.readAllStandardError())};
+}
 
 }  // namespace
 
@@ -30,6 +62,9 @@ private slots:
     void voce();
     void esegui_data();
     void esegui();
+    void impostazioni_data();
+    void impostazioni();
+    void elenco();
     void motivoInItaliano_data();
     void motivoInItaliano();
 };
@@ -85,7 +120,10 @@ void TestRigaDiComando::voce() {
     QFETCH(int, azione);
     const RigaDiComando riga = LeggiRigaDiComando(QStringList{QStringLiteral("abaco")} + argomenti);
     QCOMPARE(N(riga.azione), azione);
-    QCOMPARE(riga.voce, voce);
+    // --voce is "voce = sì" given on the command line.
+    const LetturaImpostazioni lette = ComponiImpostazioni(riga.impostazioni, {});
+    QVERIFY(lette.errori.isEmpty());
+    QCOMPARE(lette.impostazioni.voce.valore, voce);
 }
 
 void TestRigaDiComando::esegui_data() {
@@ -101,8 +139,17 @@ void TestRigaDiComando::esegui_data() {
         << "";
     QTest::newRow("unknown option: error and usage")
         << QStringList{"--schermo"} << "" << 2 << ""
-        << QStringLiteral("abaco: opzione sconosciuta: --schermo\n") + kUso +
-               QStringLiteral("Le opzioni sono spiegate da: abaco --help\n");
+        << QStringLiteral("abaco: opzione sconosciuta: --schermo\n") + kUso + kSpiegate;
+    // Settings given as options are checked before anything graphical starts.
+    QTest::newRow("a bad value") << QStringList{"--prosegui", "sempre"} << "" << 2 << ""
+                                 << "abaco: --prosegui: \"sempre\" non è un valore valido (automatico o avanti)\n" +
+                                        kUso + kSpiegate;
+    QTest::newRow("an unknown exercise")
+        << QStringList{"--finestra", "-esercizio=Form4"} << "" << 2 << ""
+        << "abaco: -esercizio: esercizio sconosciuto \"Form4\" (l'elenco degli esercizi: abaco --elenco)\n" + kUso +
+               kSpiegate;
+    QTest::newRow("a value missing") << QStringList{"--alunno"} << "" << 2 << ""
+                                     << "abaco: l'opzione --alunno vuole un valore\n" + kUso + kSpiegate;
     // Wholly in Italian, Qt's own reason included.
     const QString avvia = QStringLiteral(
         "Avviare Abaco dal desktop, oppure impostare DISPLAY (X11) o WAYLAND_DISPLAY (Wayland)\n"
@@ -127,6 +174,8 @@ void TestRigaDiComando::esegui() {
     for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ambiente.remove(QLatin1String(v));
     if (!display.isEmpty()) ambiente.insert(QStringLiteral("DISPLAY"), display);
     ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
+    ambiente.insert(QStringLiteral("XDG_CONFIG_DIRS"), QStringLiteral("/nonexistent"));
+    ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), QStringLiteral("/nonexistent"));
     QProcess abaco;
     abaco.setProcessEnvironment(ambiente);
     abaco.start(QCoreApplication::applicationDirPath() + QStringLiteral("/abaco"), argomenti);
@@ -140,6 +189,128 @@ void TestRigaDiComando::esegui() {
     else
         QVERIFY2(out.startsWith(uscita), qPrintable(out));
     QCOMPARE(err, errori);
+}
+
+void TestRigaDiComando::impostazioni_data() {
+    // The files' contents (a null one: no file; "/": a folder in its place), the options, then
+    // the status, lines the report must hold ($SCUOLA, $AULA, $CASA: the files' paths) and the
+    // whole of stderr.
+    QTest::addColumn<QByteArray>("aula");
+    QTest::addColumn<QByteArray>("scuola");
+    QTest::addColumn<QByteArray>("casa");
+    QTest::addColumn<QStringList>("argomenti");
+    QTest::addColumn<int>("stato");
+    QTest::addColumn<QStringList>("righe");
+    QTest::addColumn<QString>("errori");
+
+    QTest::newRow("no file, no option: every default")
+        << QByteArray() << QByteArray() << QByteArray() << QStringList() << 0
+        << QStringList{";   $AULA (non c'è)",
+                       ";   $SCUOLA (non c'è)",
+                       ";   $CASA (non c'è)",
+                       "esercizi = tutti                          ; predefinito",
+                       "esercizio =                               ; predefinito",
+                       "prosegui = avanti                         ; predefinito",
+                       "massimo.palline-dau = 99                  ; predefinito",
+                       "massimo.cifre-khdau = 9999                ; predefinito",
+                       "alunno =                                  ; predefinito",
+                       "chiedi_alunno = no                        ; predefinito",
+                       "voce = no                                 ; predefinito"}
+        << "";
+    QTest::newRow("the classroom, the school, the user, the options: each over the one before")
+        << QByteArray("prosegui = automatico\nalunno = Aula\nmassimo.cifre-dau = 59\nvoce = sì\n")
+        << QByteArray("[General]\nalunno = Scuola\nchiedi_alunno = si\nvoce = no\n")
+        << QByteArray("; Anna's\nmassimo.cifre-dau = 39\nalunno = Anna\n")
+        << QStringList{"--alunno", "Giulia  Bianchi", "--esercizi=cifre-dau,lettere-dau"} << 0
+        << QStringList{";   $AULA (letto)",
+                       ";   $SCUOLA (letto)",
+                       ";   $CASA (letto)",
+                       "esercizi = cifre-dau, lettere-dau         ; riga di comando (--esercizi)",
+                       "prosegui = automatico                     ; $AULA, riga 1",
+                       "massimo.cifre-dau = 39                    ; $CASA, riga 2",
+                       "alunno = Giulia Bianchi                   ; riga di comando (--alunno)",
+                       "chiedi_alunno = sì                        ; $SCUOLA, riga 3",
+                       "voce = no                                 ; $SCUOLA, riga 4"}
+        << "";
+    QTest::newRow("--voce over a file's no")
+        << QByteArray("voce = no\n") << QByteArray() << QByteArray() << QStringList{"--voce"} << 0
+        << QStringList{"voce = sì                                 ; riga di comando (--voce)"} << "";
+    QTest::newRow("bad lines are told, the program goes on")
+        << QByteArray("prosegui = automatico\n") << QByteArray() << QByteArray("prosegui = sempre\ncolore = blu\n")
+        << QStringList() << 0 << QStringList{"prosegui = automatico                     ; $AULA, riga 1"}
+        << "abaco: $CASA, riga 1: prosegui: \"sempre\" non è un valore valido (automatico o avanti); riga ignorata\n"
+           "abaco: $CASA, riga 2: colore: chiave sconosciuta (le chiavi sono esercizi, esercizio, prosegui, "
+           "massimo.<esercizio>, alunno, chiedi_alunno, voce); riga ignorata\n";
+    QTest::newRow("a file that cannot be read")
+        << QByteArray("alunno = Aula\n") << QByteArray("/") << QByteArray() << QStringList() << 0
+        << QStringList{";   $SCUOLA (illeggibile)", "alunno = Aula                             ; $AULA, riga 1"}
+        << "abaco: $SCUOLA: impossibile leggere il file (è una cartella): file ignorato\n";
+    QTest::newRow("a bad option stops the program, after what the files said")
+        << QByteArray("voce = forse\n") << QByteArray() << QByteArray()
+        << QStringList{"--esercizio", "cifre-u", "--esercizi", "palline-u"} << 2 << QStringList()
+        << "abaco: $AULA, riga 1: voce: \"forse\" non è un valore valido (sì o no); riga ignorata\n"
+           "abaco: --esercizio: l'esercizio \"cifre-u\" non è tra quelli che il menù offre (esercizi = palline-u)\n" +
+               kUso + kSpiegate;
+}
+
+void TestRigaDiComando::impostazioni() {
+    QFETCH(QByteArray, aula);
+    QFETCH(QByteArray, scuola);
+    QFETCH(QByteArray, casa);
+    QFETCH(QStringList, argomenti);
+    QFETCH(int, stato);
+    QFETCH(QStringList, righe);
+    QFETCH(QString, errori);
+    QTemporaryDir cartella;
+    QVERIFY(cartella.isValid());
+    QHash<QString, QString> percorsi;
+    for (const auto& [nome, contenuto] :
+         {std::pair{"aula", aula}, std::pair{"scuola", scuola}, std::pair{"casa", casa}}) {
+        const QString file = cartella.filePath(QLatin1String(nome) + QStringLiteral("/abaco/abaco.conf"));
+        percorsi.insert(QLatin1Char('$') + QString::fromLatin1(nome).toUpper(), file);
+        if (contenuto.isNull()) continue;
+        QVERIFY(QDir().mkpath(contenuto == "/" ? file : QFileInfo(file).path()));
+        if (contenuto == "/") continue;
+        QFile f(file);
+        QVERIFY(f.open(QIODevice::WriteOnly));
+        f.write(contenuto);
+    }
+    const auto sostituisci = [&percorsi](QString testo) {
+        for (auto p = percorsi.cbegin(); p != percorsi.cend(); ++p) testo.replace(p.key(), p.value());
+        return testo;
+    };
+    // The same settings and sources whether asked for or not; the files are only read.
+    const Esito e = Esegui(argomenti + QStringList{QStringLiteral("--impostazioni")}, cartella.path());
+    QCOMPARE(e.stato, stato);
+    QCOMPARE(e.errori, sostituisci(errori));
+    const QStringList uscita = e.uscita.split(QLatin1Char('\n'));
+    for (const QString& riga : std::as_const(righe)) QVERIFY2(uscita.contains(sostituisci(riga)), qPrintable(e.uscita));
+    if (stato != 0) QCOMPARE(e.uscita, QString());
+    QCOMPARE(QFileInfo(percorsi.value(QStringLiteral("$CASA"))).exists(), !casa.isNull());
+}
+
+void TestRigaDiComando::elenco() {
+    const Esito e = Esegui({QStringLiteral("--elenco")});
+    QCOMPARE(e.stato, 0);
+    QCOMPARE(e.errori, QString());
+    QCOMPARE(e.uscita, QStringLiteral("palline-u\tinserisci le palline\tunità\n"
+                                      "lettere-u\tscrivi il numero in lettere\tunità\n"
+                                      "cifre-u\tscrivi il numero in cifre\tunità\n"
+                                      "palline-dau\tinserisci le palline\tdecine e unità\n"
+                                      "lettere-dau\tscrivi il numero in lettere\tdecine e unità\n"
+                                      "cifre-dau\tscrivi il numero in cifre\tdecine e unità\n"
+                                      "addizioni-dau\taddizioni  senza cambio\tdecine e unità\n"
+                                      "addizioni-cambio-dau\taddizioni  con il cambio\tdecine e unità\n"
+                                      "sottrazioni-dau\tsottrazioni  senza cambio\tdecine e unità\n"
+                                      "sottrazioni-cambio-dau\tsottrazioni   con il cambio\tdecine e unità\n"
+                                      "palline-hdau\tinserisci le palline\tcentinaia decine e unità\n"
+                                      "lettere-hdau\tscrivi il numero in lettere\tcentinaia decine e unità\n"
+                                      "cifre-hdau\tscrivi il numero in cifre\tcentinaia decine e unità\n"
+                                      "addizioni-cambio-hdau\taddizioni  con il cambio\tcentinaia decine e unità\n"
+                                      "sottrazioni-cambio-hdau\tsottrazioni   con il cambio\tcentinaia decine e unità\n"
+                                      "palline-khdau\tinserisci le palline\tmigliaia centinaia decine e unità\n"
+                                      "lettere-khdau\tscrivi il numero in parola\tmigliaia centinaia decine e unità\n"
+                                      "cifre-khdau\tscrivi il numero in cifre\tmigliaia centinaia decine e unità\n"));
 }
 
 void TestRigaDiComando::motivoInItaliano_data() {
