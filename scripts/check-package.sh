@@ -53,7 +53,8 @@ for clip in si1 si2 si3 si4 no si; do
   [ -s "$prefix/bin/../share/abaco/suoni/$clip.wav" ] || fail "no clip $clip.wav"
 done
 [ "$(no_display "$prefix/bin/abaco" --version | head -1)" = "Abaco $version" ] || fail "installed --version"
-echo "prefix install: entry, metainfo, icons and clips in place; abaco --version answers"
+[ -s "$prefix/share/doc/abaco/abaco.conf.esempio" ] || fail "no example settings file"
+echo "prefix install: entry, metainfo, icons, clips and example settings in place; abaco --version answers"
 
 echo "== the Debian package"
 dpkg-deb --field "$deb"
@@ -63,4 +64,17 @@ lintian --fail-on error --display-info "$deb" 2> >(grep -v 'running with root pr
 dpkg-deb -x "$deb" "$tmp/deb"
 no_display "$tmp/deb/usr/bin/abaco" --version
 no_display "$tmp/deb/usr/bin/abaco" --help >/dev/null || fail "extracted --help"
+# The example, put where a lab puts it with every setting it shows taken in: read without a
+# complaint, each setting coming from it.
+esempio=$tmp/deb/usr/share/doc/abaco/abaco.conf.esempio
+[ -s "$esempio" ] || fail "no $esempio in the package"
+mkdir -p "$tmp/xdg/abaco"
+sed 's/^;\([a-z_.-]* = \)/\1/' "$esempio" >"$tmp/xdg/abaco/abaco.conf"
+rapporto=$(no_display env XDG_CONFIG_DIRS="$tmp/xdg" XDG_CONFIG_HOME="$tmp/vuota" \
+  "$tmp/deb/usr/bin/abaco" --impostazioni 2>"$tmp/errori") || fail "--impostazioni with the example"
+[ ! -s "$tmp/errori" ] || { cat "$tmp/errori" >&2; fail "the example settings are not read cleanly"; }
+echo "$rapporto"
+for chiave in esercizi esercizio prosegui massimo.cifre-dau alunno chiedi_alunno voce; do
+  grep -q "^$chiave = .*; $tmp/xdg/abaco/abaco.conf, riga" <<<"$rapporto" || fail "the example does not set $chiave"
+done
 echo "check-package: all good"
