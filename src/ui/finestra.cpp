@@ -12,6 +12,10 @@ FinestraPrincipale::FinestraPrincipale(QWidget* genitore) : QStackedWidget(genit
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
     setWindowTitle(kNomeProgramma);
     setWindowIcon(QIcon(QStringLiteral(":/pictures/icona.svg")));
+    // The screen on view covers the whole window and paints its own background: the window
+    // filling the same pixels first, some eight million of them on a 4K screen, was a second
+    // full fill at every opening.
+    setAttribute(Qt::WA_OpaquePaintEvent);
 }
 
 void FinestraPrincipale::closeEvent(QCloseEvent* evento) {
