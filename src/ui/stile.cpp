@@ -11,6 +11,7 @@
 #include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
+#include <QSemaphore>
 #include <QSet>
 #include <QStyleFactory>
 #include <QStyleOptionButton>
@@ -18,6 +19,8 @@
 #include <QStyleOptionHeader>
 #include <QStyleOptionMenuItem>
 #include <QStyleOptionSlider>
+#include <QThread>
+#include <QThreadPool>
 
 #include <algorithm>
 #include <cmath>
@@ -69,6 +72,117 @@ QString ChiavePannello(const QStyleOption& o, qreal dpr) {
     for (int ruolo = 0; ruolo < QPalette::NColorRoles; ++ruolo)
         chiave += QLatin1Char(' ') + QString::number(o.palette.color(QPalette::ColorRole(ruolo)).rgba(), 16);
     return chiave;
+}
+
+// A button's panel drawn by the underlying style on a picture of the option's size.
+QImage DisegnaPannello(const QProxyStyle* stile, const QStyleOption& opzione, const QWidget* widget, qreal dpr) {
+    QImage pannello(opzione.rect.size() * dpr, QImage::Format_ARGB32_Premultiplied);
+    pannello.setDevicePixelRatio(dpr);
+    pannello.fill(Qt::transparent);
+    QPainter p(&pannello);
+    // The same option, moved to the picture's corner.
+    if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(&opzione)) {
+        QStyleOptionButton copia = *b;
+        copia.rect.moveTo(0, 0);
+        stile->baseStyle()->drawPrimitive(QStyle::PE_PanelButtonCommand, &copia, &p, widget);
+    } else {
+        QStyleOption copia = opzione;
+        copia.rect.moveTo(0, 0);
+        stile->baseStyle()->drawPrimitive(QStyle::PE_PanelButtonCommand, &copia, &p, widget);
+    }
+    p.end();
+    return pannello;
+}
+
+// The panel drawn on a thread of Qt's pool while this one waits for it. Drawn here, every fill
+// and outline taller than about a hundred lines is split by Qt over that pool, a thread woken and
+// waited for each piece, a dozen for one panel; on a busy machine each wake-up costs more than
+// the drawing. From a thread of the pool the pieces run in that thread: one wake-up in all. This
+// thread does nothing meanwhile, so nothing the style reads changes under it.
+QImage DisegnaPannelloAParte(const QProxyStyle* stile, const QStyleOption& opzione, const QWidget* widget, qreal dpr) {
+    QThreadPool* pool = QThreadPool::globalInstance();
+    QImage pannello;
+    QSemaphore fatto;
+    const bool affidato = !pool->contains(QThread::currentThread()) && pool->tryStart([&] {
+        pannello = DisegnaPannello(stile, opzione, widget, dpr);
+        fatto.release();
+    });
+    if (!affidato) return DisegnaPannello(stile, opzione, widget, dpr);
+    fatto.acquire();
+    return pannello;
+}
+
+// A button's panel is the same all along its width but for its rounded ends: shaded from top to
+// bottom, its outlines straight. A wide one is made from a narrow strip of the same look and
+// height, drawn by the style, whose middle column is repeated: the same pixels, without drawing
+// the panel at full size. That matters because a panel's outline takes the colour of the screen
+// behind it, which changes from one opening to the next, so a panel is seldom found kept.
+constexpr int kEstremoStriscia = 12;  // pixels at each end that may differ from the middle
+constexpr int kLargoStriscia = 2 * kEstremoStriscia + 1;
+
+// At a fractional device pixel ratio the ends of a narrow and of a wide panel round differently.
+bool PannelloDaStriscia(int largo, qreal dpr) { return dpr == std::floor(dpr) && largo > 2 * kLargoStriscia; }
+
+QImage Striscia(const QProxyStyle* stile, const QStyleOption& opzione, const QWidget* widget, qreal dpr) {
+    QStyleOptionButton bottone;
+    const auto* b = qstyleoption_cast<const QStyleOptionButton*>(&opzione);
+    if (b) bottone = *b;
+    QStyleOption stretta = opzione;
+    stretta.rect.setWidth(kLargoStriscia);
+    bottone.rect = stretta.rect;
+    const QStyleOption& forma = b ? static_cast<const QStyleOption&>(bottone) : stretta;
+    const QString chiave = ChiavePannello(forma, dpr);
+    if (const QPixmap* striscia = Pannelli().object(chiave)) return striscia->toImage();
+    const QImage striscia = DisegnaPannelloAParte(stile, forma, widget, dpr);
+    Pannelli().insert(chiave, new QPixmap(QPixmap::fromImage(striscia)), striscia.sizeInBytes());
+    return striscia;
+}
+
+// The strip widened to a panel `largo` pixels wide: its ends copied, its middle column repeated.
+QPixmap Allarga(const QImage& striscia, int largo, qreal dpr) {
+    const QImage s = striscia.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int estremo = static_cast<int>(kEstremoStriscia * dpr);
+    const int medio = estremo;             // the column repeated, device pixels
+    const int fine = s.width() - estremo;  // where the right end starts in the strip
+    QImage pannello(static_cast<int>(largo * dpr), s.height(), QImage::Format_ARGB32_Premultiplied);
+    const int destra = pannello.width() - estremo;
+    for (int y = 0; y < s.height(); ++y) {
+        const auto* da = reinterpret_cast<const QRgb*>(s.constScanLine(y));
+        auto* a = reinterpret_cast<QRgb*>(pannello.scanLine(y));
+        std::copy(da, da + estremo, a);
+        std::fill(a + estremo, a + destra, da[medio]);
+        std::copy(da + fine, da + s.width(), a + destra);
+    }
+    QPixmap risultato = QPixmap::fromImage(std::move(pannello));
+    risultato.setDevicePixelRatio(dpr);
+    return risultato;
+}
+
+// Widgets paint with smooth picture scaling on, and with it Qt copies even a picture drawn at its
+// own size span by span, handing batches of lines to its thread pool, a thread woken for each;
+// without it, a picture at its own size on whole pixels is one plain blend of the same pixels.
+class CopiaDiretta {
+public:
+    CopiaDiretta(QPainter* pittore, const QPixmap& figura)
+        : pittore_(pittore),
+          attiva_(pittore->testRenderHint(QPainter::SmoothPixmapTransform) &&
+                  pittore->deviceTransform().type() <= QTransform::TxTranslate && figura.devicePixelRatio() == 1.0) {
+        if (attiva_) pittore_->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    }
+    ~CopiaDiretta() {
+        if (attiva_) pittore_->setRenderHint(QPainter::SmoothPixmapTransform, true);
+    }
+    CopiaDiretta(const CopiaDiretta&) = delete;
+    CopiaDiretta& operator=(const CopiaDiretta&) = delete;
+
+private:
+    QPainter* pittore_;
+    bool attiva_;
+};
+
+void Incolla(QPainter* pittore, const QPoint& dove, const QPixmap& figura) {
+    const CopiaDiretta diretta(pittore, figura);
+    pittore->drawPixmap(dove, figura);
 }
 
 // The thickness of the focus mark in a dialog: 2 pixels on a small screen, growing with it.
@@ -276,7 +390,14 @@ void StileScalato::drawPrimitive(PrimitiveElement elemento, const QStyleOption* 
     const qreal dpr = pittore->device()->devicePixelRatio();
     const QString chiave = ChiavePannello(*opzione, dpr);
     if (const QPixmap* pannello = Pannelli().object(chiave)) {
-        pittore->drawPixmap(opzione->rect.topLeft(), *pannello);
+        Incolla(pittore, opzione->rect.topLeft(), *pannello);
+        return;
+    }
+    // A wide panel is made from a narrow one of the same look, its middle column repeated.
+    if (PannelloDaStriscia(opzione->rect.width(), dpr)) {
+        const QPixmap pannello = Allarga(Striscia(this, *opzione, widget, dpr), opzione->rect.width(), dpr);
+        Incolla(pittore, opzione->rect.topLeft(), pannello);
+        Pannelli().insert(chiave, new QPixmap(pannello), pannello.width() * pannello.height() * 4);
         return;
     }
     // A panel is kept from its second drawing on: one drawn once (the start screen's, a control
@@ -288,23 +409,8 @@ void StileScalato::drawPrimitive(PrimitiveElement elemento, const QStyleOption* 
         QProxyStyle::drawPrimitive(elemento, opzione, pittore, widget);
         return;
     }
-    QPixmap pannello(opzione->rect.size() * dpr);
-    pannello.setDevicePixelRatio(dpr);
-    pannello.fill(Qt::transparent);
-    {
-        QPainter p(&pannello);
-        // The same option, moved to the pixmap's corner.
-        if (const auto* b = qstyleoption_cast<const QStyleOptionButton*>(opzione)) {
-            QStyleOptionButton copia = *b;
-            copia.rect.moveTo(0, 0);
-            QProxyStyle::drawPrimitive(elemento, &copia, &p, widget);
-        } else {
-            QStyleOption copia = *opzione;
-            copia.rect.moveTo(0, 0);
-            QProxyStyle::drawPrimitive(elemento, &copia, &p, widget);
-        }
-    }
-    pittore->drawPixmap(opzione->rect.topLeft(), pannello);
+    const QPixmap pannello = QPixmap::fromImage(DisegnaPannelloAParte(this, *opzione, widget, dpr));
+    Incolla(pittore, opzione->rect.topLeft(), pannello);
     Pannelli().insert(chiave, new QPixmap(pannello), pannello.width() * pannello.height() * 4);
 }
 
@@ -343,6 +449,11 @@ QRect StileScalato::subControlRect(ComplexControl controllo, const QStyleOptionC
     if (parte == SC_ComboBoxArrow) r.setLeft(r.left() - piu);
     if (parte == SC_ComboBoxEditField) r.setRight(r.right() - piu);
     return visualRect(opzione->direction, opzione->rect, r);
+}
+
+void StileScalato::drawItemPixmap(QPainter* pittore, const QRect& box, int allineamento, const QPixmap& figura) const {
+    const CopiaDiretta diretta(pittore, figura);
+    QProxyStyle::drawItemPixmap(pittore, box, allineamento, figura);
 }
 
 QIcon StileScalato::standardIcon(StandardPixmap icona, const QStyleOption* opzione, const QWidget* widget) const {
