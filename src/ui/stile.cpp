@@ -23,6 +23,7 @@
 #include <QThreadPool>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace {
@@ -100,16 +101,21 @@ QImage DisegnaPannello(const QProxyStyle* stile, const QStyleOption& opzione, co
 // the drawing. From a thread of the pool the pieces run in that thread: one wake-up in all. This
 // thread does nothing meanwhile, so nothing the style reads changes under it.
 QImage DisegnaPannelloAParte(const QProxyStyle* stile, const QStyleOption& opzione, const QWidget* widget, qreal dpr) {
+    // The style keeps what it draws as pixmaps, which a platform may allow only on the thread
+    // that paints: there it is drawn here.
+    static std::atomic<bool> pixmapAltrove{true};
     QThreadPool* pool = QThreadPool::globalInstance();
     QImage pannello;
     QSemaphore fatto;
-    const bool affidato = !pool->contains(QThread::currentThread()) && pool->tryStart([&] {
-        pannello = DisegnaPannello(stile, opzione, widget, dpr);
+    const bool affidato = pixmapAltrove && !pool->contains(QThread::currentThread()) && pool->tryStart([&] {
+        if (QPixmap(1, 1).isNull())
+            pixmapAltrove = false;
+        else
+            pannello = DisegnaPannello(stile, opzione, widget, dpr);
         fatto.release();
     });
-    if (!affidato) return DisegnaPannello(stile, opzione, widget, dpr);
-    fatto.acquire();
-    return pannello;
+    if (affidato) fatto.acquire();
+    return pannello.isNull() ? DisegnaPannello(stile, opzione, widget, dpr) : pannello;
 }
 
 // A button's panel is the same all along its width but for its rounded ends: shaded from top to
