@@ -18,6 +18,7 @@
 #include "guida.h"
 
 #include "core/numbers/parole.h"
+#include "core/voice/parlato.h"
 #include "screens/abacus/esercizio.h"
 #include "screens/abacus/vistaabaco.h"
 
@@ -260,6 +261,7 @@ struct Prima {
     int esatti = 0, errati = 0;
     int registro = 0;
     std::vector<Schermo*> aperti;
+    qsizetype detti = 0;  // what the voice had been asked to say
 };
 
 struct Figure {
@@ -311,6 +313,7 @@ private:
     // `delta` beads more (within its capacity), the others as they are; and where the focus goes.
     void attendi(Scheda& k, VistaAsta* asta, int delta, QWidget* fuoco = nullptr);
     QString controllaAttesa();
+    QString controllaVoce(const Prima& p, Schermo* s, int giuste);
     QString fotografia();
     QString dialoghiDescritti() const;
     void fallisci(const QString& perche);
@@ -453,6 +456,9 @@ void Scimmia::nuovoProgramma() {
     a_.reset();
     // A small laptop's screen or a common one: the layout scales to either.
     a_ = std::make_unique<Ambiente>(dado_.p(0.5) ? QSize(800, 600) : QSize(1024, 768));
+    // Every other program with the voice on, its hooks on every screen; no draw decides it, so the
+    // run's events are those the seed gives either way.
+    if (f_.programmi % 2 == 1) a_->piattaforma.voce = &a_->voce;
     a_->app.finestra.activateWindow();
     if (!QTest::qWaitForWindowActive(&a_->app.finestra)) qWarning("the window did not become active");
     preparaPiattaforma();
@@ -807,7 +813,8 @@ void Scimmia::tasto() {
         m = Qt::ControlModifier;
         if (dado_.p(0.15)) m |= Qt::ShiftModifier;
     } else {
-        k = dado_.p(0.5) ? Qt::Key_Alt : Qt::Key_F10;
+        // F2 in the programs with the voice, which it asks to repeat; F10 in the others.
+        k = dado_.p(0.5) ? Qt::Key_Alt : a_->piattaforma.voce ? Qt::Key_F2 : Qt::Key_F10;
         if (dado_.p(0.3)) {
             k = Qt::Key(Qt::Key_A + dado_(26));
             m = Qt::AltModifier;
@@ -1162,6 +1169,7 @@ Prima Scimmia::rileva() {
     Schermo* s = a_->schermi().attivo();
     p.attivo = s;
     p.registro = a_->sessione().NumeroEsercizi;
+    p.detti = a_->voce.detti.size();
     if (s) {
         p.nome = s->objectName();
         if (auto* e = qobject_cast<SchermoEsercizio*>(s)) {
@@ -1327,6 +1335,25 @@ QString Scimmia::controllaEsercizio(Scheda& s, bool inVista) {
     return {};
 }
 
+// A reading screen never says the number on its abacus before it has been answered right: until
+// then it says nothing, except, on the screens answered in words, what is typed read back.
+QString Scimmia::controllaVoce(const Prima& p, Schermo* s, int giuste) {
+    const Ambiente& a = *a_;
+    const Esercizio* es = EsercizioDi(s->objectName());
+    if (!a.piattaforma.voce || p.attivo != s || !es || giuste > 0) return {};
+    if (es->genere != Genere::Cifre && es->genere != Genere::Parole) return {};
+    // Answered, waiting for "avanti": the number may be said again.
+    const auto* avanti = s->findChild<QAbstractButton*>(QStringLiteral("BottoneAvanti"));
+    if (avanti && avanti->isVisible() && avanti->isEnabled()) return {};
+    const auto* casella = s->findChild<QLineEdit*>();
+    const QString rilettura = es->genere == Genere::Parole && casella ? ParoleDaDire(casella->text()) : QString();
+    for (qsizetype i = p.detti; i < a.voce.detti.size(); ++i)
+        if (rilettura.isEmpty() || a.voce.detti.at(i).testo != rilettura)
+            return QStringLiteral("%1 said '%2' before its number was answered")
+                .arg(s->objectName(), a.voce.detti.at(i).testo);
+    return {};
+}
+
 QString Scimmia::controlla(const Prima& p) {
     Ambiente& a = *a_;
     if (!guasto_.isEmpty()) return guasto_;
@@ -1403,6 +1430,7 @@ QString Scimmia::controlla(const Prima& p) {
         return QStringLiteral("%1: Errati went from %2 to %3 in one event").arg(nome).arg(p.errati).arg(e->errati());
     f_.giuste += giuste;
     f_.sbagliate += sbagliate;
+    if (QString e = controllaVoce(p, s, giuste); !e.isEmpty()) return e;
     const int attese = std::min(giuste, Sessione::kCapacitaRegistro - p.registro);
     if (ne != 0 && ne != p.registro + attese)
         return QStringLiteral("%1: the log went from %2 to %3 entries on an event that counted %4 right answers")
