@@ -1,6 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "app/letturaimpostazioni.h"
 
+#include "ui/sintesi.h"
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -57,5 +59,11 @@ QString RapportoImpostazioni(const Impostazioni& impostazioni, std::span<const E
         testo += QStringLiteral(";   %1 (%2)\n").arg(percorso, stato);
     }
     testo += QStringLiteral("; Le impostazioni in vigore, ciascuna con la sua provenienza:\n");
-    return testo + DescriviImpostazioni(impostazioni, esercizi);
+    testo += DescriviImpostazioni(impostazioni, esercizi);
+    // Whether the voice could speak here, on or off: what is installed and running, found at once
+    // (the engine, which takes seconds to start, is not started to find out).
+    const QString motivo = MotivoSenzaVoce();
+    testo += motivo.isEmpty() ? QStringLiteral("; voce su questa macchina: disponibile\n")
+                              : QStringLiteral("; voce su questa macchina: non disponibile (%1)\n").arg(motivo);
+    return testo;
 }

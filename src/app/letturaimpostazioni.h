@@ -19,5 +19,6 @@ QStringList FileImpostazioni();
 LetturaImpostazioni LeggiImpostazioni(const QList<Assegnazione>& opzioni, std::span<const EsercizioNoto> esercizi);
 
 // The report of --impostazioni: the files looked for and whether each was read, then every
-// setting in effect with where it came from.
+// setting in effect with where it came from, then whether the voice could speak on this machine
+// and, if not, why.
 QString RapportoImpostazioni(const Impostazioni& impostazioni, std::span<const EsercizioNoto> esercizi);

@@ -3,6 +3,7 @@
 // run as a separate process with and without a display.
 
 #include "app/rigadicomando.h"
+#include "ui/sintesi.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,7 +35,8 @@ struct Esito {
     QString uscita;
     QString errori;
 };
-Esito Esegui(const QStringList& argomenti, const QString& cartella = {}) {
+Esito Esegui(const QStringList& argomenti, const QString& cartella = {},
+             const QProcessEnvironment& altre = QProcessEnvironment()) {
     QProcessEnvironment ambiente = QProcessEnvironment::systemEnvironment();
     for (const char* v : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"}) ambiente.remove(QLatin1String(v));
     ambiente.insert(QStringLiteral("LC_ALL"), QStringLiteral("C.UTF-8"));
@@ -43,6 +45,11 @@ Esito Esegui(const QStringList& argomenti, const QString& cartella = {}) {
     ambiente.insert(QStringLiteral("XDG_CONFIG_DIRS"),
                     radice + QStringLiteral("/scuola:") + radice + QStringLiteral("/aula"));
     ambiente.insert(QStringLiteral("XDG_CONFIG_HOME"), radice + QStringLiteral("/casa"));
+    for (const QString& v : altre.keys())
+        if (altre.value(v).isEmpty())
+            ambiente.remove(v);
+        else
+            ambiente.insert(v, altre.value(v));
     QProcess abaco;
     abaco.setProcessEnvironment(ambiente);
     abaco.start(QCoreApplication::applicationDirPath() + QStringLiteral("/abaco"), argomenti);
@@ -64,6 +71,7 @@ private slots:
     void esegui();
     void impostazioni_data();
     void impostazioni();
+    void voceNelRapporto();
     void elenco();
     void motivoInItaliano_data();
     void motivoInItaliano();
@@ -287,6 +295,39 @@ void TestRigaDiComando::impostazioni() {
     for (const QString& riga : std::as_const(righe)) QVERIFY2(uscita.contains(sostituisci(riga)), qPrintable(e.uscita));
     if (stato != 0) QCOMPARE(e.uscita, QString());
     QCOMPARE(QFileInfo(percorsi.value(QStringLiteral("$CASA"))).exists(), !casa.isNull());
+}
+
+// The report says whether the voice could speak here, and if not why, without starting it: the
+// sound server decides it below, when the rest of the speech stack is installed (as in CI).
+void TestRigaDiComando::voceNelRapporto() {
+    QTemporaryDir vuota;
+    QProcessEnvironment senzaSuono;
+    senzaSuono.insert(QStringLiteral("PULSE_SERVER"), QString());
+    senzaSuono.insert(QStringLiteral("XDG_RUNTIME_DIR"), vuota.path());
+    QProcessEnvironment conSuono;
+    conSuono.insert(QStringLiteral("PULSE_SERVER"), QStringLiteral("unix:/nonexistent"));
+    conSuono.insert(QStringLiteral("SPEECHD_ADDRESS"), QStringLiteral("unix_socket:/nonexistent"));
+    const Esito muto = Esegui({QStringLiteral("--impostazioni")}, {}, senzaSuono);
+    const Esito parlante = Esegui({QStringLiteral("--impostazioni")}, {}, conSuono);
+    QCOMPARE(muto.stato, 0);
+    QVERIFY2(muto.uscita.contains(QStringLiteral("\n; voce su questa macchina: non disponibile (")),
+             qPrintable(muto.uscita));
+    // Whether the rest is installed: asked here, with a sound server named.
+    const QByteArray suono = qgetenv("PULSE_SERVER");
+    const QByteArray indirizzo = qgetenv("SPEECHD_ADDRESS");
+    qputenv("PULSE_SERVER", "unix:/nonexistent");
+    qunsetenv("SPEECHD_ADDRESS");
+    const QString installata = MotivoSenzaVoce();
+    qputenv("PULSE_SERVER", suono);
+    if (!indirizzo.isEmpty()) qputenv("SPEECHD_ADDRESS", indirizzo);
+    if (installata.isEmpty()) {
+        QVERIFY2(muto.uscita.endsWith(QStringLiteral("non disponibile (nessun server del suono)\n")),
+                 qPrintable(muto.uscita));
+        QVERIFY2(parlante.uscita.endsWith(QStringLiteral("\n; voce su questa macchina: disponibile\n")),
+                 qPrintable(parlante.uscita));
+    } else if (qEnvironmentVariableIntValue("ABACO_CI") == 1) {
+        QFAIL(qPrintable(QStringLiteral("CI installs the speech stack: ") + installata));
+    }
 }
 
 void TestRigaDiComando::elenco() {
