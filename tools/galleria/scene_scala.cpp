@@ -10,10 +10,15 @@
 #include <QAction>
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
+#include <QFileSystemModel>
 #include <QMenu>
 #include <QMenuBar>
+#include <QThread>
+
+#include <algorithm>
 
 namespace {
 
@@ -55,6 +60,26 @@ QString CartellaSchede() {
             f.setFileTime(QDateTime(QDate(2026, 12, giorno++), QTime(10, 30)), QFileDevice::FileModificationTime);
     }
     return cartella;
+}
+
+// The dialog lists a folder on a thread of its own, then sorts it: the picture waits until the three
+// sheets are listed in order, or on a busy machine it may show an empty or unsorted list.
+void AttendiElenco(QFileDialog& dialogo, const QString& cartella) {
+    auto* modello = dialogo.findChild<QFileSystemModel*>();
+    if (modello == nullptr) return;
+    const auto elencato = [&] {
+        const QModelIndex radice = modello->index(cartella);
+        QStringList nomi;
+        for (int riga = 0; riga < modello->rowCount(radice); ++riga)
+            nomi << modello->index(riga, 0, radice).data().toString();
+        return nomi.size() == 3 && std::is_sorted(nomi.begin(), nomi.end());
+    };
+    QElapsedTimer tempo;
+    tempo.start();
+    while (!elencato() && tempo.elapsed() < 10000) {
+        QCoreApplication::processEvents();
+        QThread::msleep(5);
+    }
 }
 
 }  // namespace
@@ -123,9 +148,11 @@ void SceneScala(Scene& scene) {
         scene.push_back({QStringLiteral("scala-salva") + s,
                          [](Ambiente& a) {
                              a.schermi().mostra(QStringLiteral("formStampa"));
-                             auto dialogo = NuovoDialogoSalva(&a.app.finestra, CartellaSchede(),
-                                                              QStringLiteral("esercizieseguiti"),
-                                                              QStringLiteral("Text Files (*.TXT)|*.TXT"));
+                             const QString cartella = CartellaSchede();
+                             auto dialogo =
+                                 NuovoDialogoSalva(&a.app.finestra, cartella, QStringLiteral("esercizieseguiti"),
+                                                   QStringLiteral("Text Files (*.TXT)|*.TXT"));
+                             AttendiElenco(*dialogo, cartella);
                              AlCentro(a, dialogo.release());
                          },
                          dimensione});
