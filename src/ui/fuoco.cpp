@@ -7,6 +7,7 @@
 #include <QCoreApplication>
 #include <QKeyEvent>
 #include <QPainter>
+#include <QRegion>
 
 #include <algorithm>
 
@@ -72,6 +73,9 @@ void AnelloFuoco::aggiorna() {
     const int fuori = spessore_ + distacco_;
     const QRect r(c->mapTo(parentWidget(), QPoint(0, 0)), c->size());
     setGeometry(r.adjusted(-fuori, -fuori, fuori, fuori));
+    // Only the ring is this widget: moving it then repaints what was under the ring, not the
+    // whole control it went round (on a 4K screen the sheet's box alone takes half a frame).
+    setMask(QRegion(rect()).subtracted(QRegion(rect().adjusted(spessore_, spessore_, -spessore_, -spessore_))));
     raise();
     update();
 }

@@ -19,6 +19,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
+#include <QPaintEvent>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollBar>
@@ -97,6 +98,7 @@ private slots:
     void nonSopraUnAltroMessaggio();
     void tuttoCresceConLoSchermo();
     void cerchiGrandiComeLeDidascalie();
+    void fuocoNonRidipingeIlControllo();
     void messaggiNitidiESuUnaRiga_data();
     void messaggiNitidiESuUnaRiga();
     void salvaConTutteLeColonne_data();
@@ -277,6 +279,37 @@ void TestFinestra::tuttoCresceConLoSchermo() {
         }
         QVERIFY(a.schermi().aperto(QStringLiteral("Form999a"))->anello()->spessore() >= 2);
     }
+}
+
+// The focus ring leaving a control repaints where the ring was, not the whole control under it:
+// the sheet's box, half a 4K screen, costs half a frame to paint.
+void TestFinestra::fuocoNonRidipingeIlControllo() {
+    class Dipinti : public QObject {
+    public:
+        QRegion zona;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) zona += static_cast<QPaintEvent*>(e)->region();
+            return false;
+        }
+    };
+    Ambiente a(QSize(1920, 1080));
+    VaiA(a, QStringLiteral("formStampa"));
+    auto* casella = Trova<QAbstractScrollArea>(Attivo(a), QStringLiteral("txtCD"));
+    casella->setFocus();
+    QVERIFY(QTest::qWaitForWindowExposed(&a.app.finestra));
+    QTest::qWait(50);
+    Dipinti dentro, anello;
+    casella->viewport()->installEventFilter(&dentro);
+    const_cast<AnelloFuoco*>(Attivo(a)->anello())->installEventFilter(&anello);
+    Bottone(Attivo(a), QStringLiteral("BottoneEsci"))->setFocus();
+    QTRY_VERIFY(!anello.zona.isEmpty());
+    QTest::qWait(50);
+    // At most the text cursor, which goes with the focus.
+    const QRect tutta = casella->viewport()->rect();
+    QVERIFY2(
+        dentro.zona.boundingRect().width() * dentro.zona.boundingRect().height() < tutta.width() * tutta.height() / 20,
+        qPrintable(
+            QStringLiteral("%1x%2").arg(dentro.zona.boundingRect().width()).arg(dentro.zona.boundingRect().height())));
 }
 
 // At 1920 x 1080 the 20-point options of the maximum frame and the sheet's "grande" keep a circle
