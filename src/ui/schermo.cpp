@@ -2,6 +2,7 @@
 #include "ui/schermo.h"
 
 #include "ui/cache.h"
+#include "ui/disegno.h"
 #include "ui/fuoco.h"
 
 #include <QApplication>
@@ -137,7 +138,7 @@ void Opzione::paintEvent(QPaintEvent*) {
     const int margine = solo.rect.right() + 1 + style()->pixelMetric(QStyle::PM_RadioButtonLabelSpacing, &opt, this);
     const QRect zona(margine, 0, width() - margine, height());
     p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::WindowText));
-    p.drawText(zona, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text());
+    DisegnaScritta(&p, zona, Qt::AlignVCenter | Qt::AlignLeft | Qt::TextWordWrap, text());
 }
 
 int Opzione::latoCerchio() const {

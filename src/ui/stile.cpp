@@ -2,6 +2,7 @@
 #include "ui/stile.h"
 
 #include "ui/cache.h"
+#include "ui/disegno.h"
 #include "ui/scala.h"
 #include "ui/schermo.h"
 
@@ -162,33 +163,6 @@ QPixmap Allarga(const QImage& striscia, int largo, qreal dpr) {
     QPixmap risultato = QPixmap::fromImage(std::move(pannello));
     risultato.setDevicePixelRatio(dpr);
     return risultato;
-}
-
-// Widgets paint with smooth picture scaling on, and with it Qt copies even a picture drawn at its
-// own size span by span, handing batches of lines to its thread pool, a thread woken for each;
-// without it, a picture at its own size on whole pixels is one plain blend of the same pixels.
-class CopiaDiretta {
-public:
-    CopiaDiretta(QPainter* pittore, const QPixmap& figura)
-        : pittore_(pittore),
-          attiva_(pittore->testRenderHint(QPainter::SmoothPixmapTransform) &&
-                  pittore->deviceTransform().type() <= QTransform::TxTranslate && figura.devicePixelRatio() == 1.0) {
-        if (attiva_) pittore_->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    }
-    ~CopiaDiretta() {
-        if (attiva_) pittore_->setRenderHint(QPainter::SmoothPixmapTransform, true);
-    }
-    CopiaDiretta(const CopiaDiretta&) = delete;
-    CopiaDiretta& operator=(const CopiaDiretta&) = delete;
-
-private:
-    QPainter* pittore_;
-    bool attiva_;
-};
-
-void Incolla(QPainter* pittore, const QPoint& dove, const QPixmap& figura) {
-    const CopiaDiretta diretta(pittore, figura);
-    pittore->drawPixmap(dove, figura);
 }
 
 // The thickness of the focus mark in a dialog: 2 pixels on a small screen, growing with it.
@@ -455,6 +429,21 @@ QRect StileScalato::subControlRect(ComplexControl controllo, const QStyleOptionC
     if (parte == SC_ComboBoxArrow) r.setLeft(r.left() - piu);
     if (parte == SC_ComboBoxEditField) r.setRight(r.right() - piu);
     return visualRect(opzione->direction, opzione->rect, r);
+}
+
+void StileScalato::drawItemText(QPainter* pittore, const QRect& box, int allineamento, const QPalette& palette,
+                                bool attivo, const QString& testo, QPalette::ColorRole ruolo) const {
+    if (testo.isEmpty()) return;
+    // The style in use draws disabled text in the disabled colours, neither dithered nor etched:
+    // any other is left to draw it.
+    if (!attivo && (styleHint(SH_DitherDisabledText) || styleHint(SH_EtchDisabledText))) {
+        QProxyStyle::drawItemText(pittore, box, allineamento, palette, attivo, testo, ruolo);
+        return;
+    }
+    const QPen penna = pittore->pen();
+    if (ruolo != QPalette::NoRole) pittore->setPen(QPen(palette.brush(ruolo), penna.widthF()));
+    DisegnaScritta(pittore, box, allineamento, testo);
+    pittore->setPen(penna);
 }
 
 void StileScalato::drawItemPixmap(QPainter* pittore, const QRect& box, int allineamento, const QPixmap& figura) const {

@@ -30,6 +30,9 @@ public:
                             const QWidget* widget) const override;
     QRect subControlRect(ComplexControl controllo, const QStyleOptionComplex* opzione, SubControl parte,
                          const QWidget* widget) const override;
+    // Text drawn as the style in use draws it, through DisegnaScritta.
+    void drawItemText(QPainter* pittore, const QRect& box, int allineamento, const QPalette& palette, bool attivo,
+                      const QString& testo, QPalette::ColorRole ruolo) const override;
     // The pictures of tool buttons and labels, copied straight when drawn at their own size.
     void drawItemPixmap(QPainter* pittore, const QRect& box, int allineamento, const QPixmap& figura) const override;
     QIcon standardIcon(StandardPixmap icona, const QStyleOption* opzione, const QWidget* widget) const override;
