@@ -5,6 +5,7 @@
 
 #include <QImage>
 #include <QPaintEngine>
+#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -30,18 +31,29 @@ QCache<QString, Scritta>& Scritte() {
 
 // The smallest box holding every pixel of the picture that is not clear.
 QRect Inchiostro(const QImage& figura) {
-    int sinistra = figura.width(), destra = -1, alto = figura.height(), basso = -1;
-    for (int y = 0; y < figura.height(); ++y) {
+    const int largo = figura.width();
+    const int alto = figura.height();
+    const auto vuota = [&](int y) {
         const auto* riga = reinterpret_cast<const QRgb*>(figura.constScanLine(y));
-        for (int x = 0; x < figura.width(); ++x) {
-            if (qAlpha(riga[x]) == 0) continue;
-            sinistra = std::min(sinistra, x);
-            destra = std::max(destra, x);
-            alto = std::min(alto, y);
-            basso = y;
-        }
+        return std::all_of(riga, riga + largo, [](QRgb p) { return qAlpha(p) == 0; });
+    };
+    int primo = 0;
+    while (primo < alto && vuota(primo)) ++primo;
+    if (primo == alto) return {};
+    int ultimo = alto - 1;
+    while (vuota(ultimo)) --ultimo;
+    int sinistra = largo;
+    int destra = -1;
+    for (int y = primo; y <= ultimo; ++y) {
+        const auto* riga = reinterpret_cast<const QRgb*>(figura.constScanLine(y));
+        int x = 0;
+        while (x < sinistra && qAlpha(riga[x]) == 0) ++x;
+        sinistra = std::min(sinistra, x);
+        int d = largo - 1;
+        while (d > destra && qAlpha(riga[d]) == 0) --d;
+        destra = std::max(destra, d);
     }
-    return destra < 0 ? QRect() : QRect(QPoint(sinistra, alto), QPoint(destra, basso));
+    return QRect(QPoint(sinistra, primo), QPoint(destra, ultimo));
 }
 
 // Whether text drawn now would be filled from outlines, and drawing it from a picture would give
@@ -79,6 +91,15 @@ void DisegnaScritta(QPainter* pittore, const QRect& box, int allineamento, const
                                .arg(int(pittore->layoutDirection())) +
                            testo;
     const Scritta* scritta = Scritte().object(chiave);
+    // Kept from its second drawing on: text drawn once (a number being asked, a count) would cost
+    // the picture's making and copy on top of its drawing.
+    static QSet<QString> viste;
+    if (!scritta && !viste.contains(chiave)) {
+        if (viste.size() > 4096) viste.clear();
+        viste.insert(chiave);
+        pittore->drawText(box, allineamento, testo);
+        return;
+    }
     if (!scritta) {
         // The letters laid out in the box, with room round them for what the shapes of letters
         // may draw past their advance and their line; then kept cut to what they drew.

@@ -433,13 +433,13 @@ QRect StileScalato::subControlRect(ComplexControl controllo, const QStyleOptionC
 
 void StileScalato::drawItemText(QPainter* pittore, const QRect& box, int allineamento, const QPalette& palette,
                                 bool attivo, const QString& testo, QPalette::ColorRole ruolo) const {
-    if (testo.isEmpty()) return;
-    // The style in use draws disabled text in the disabled colours, neither dithered nor etched:
-    // any other is left to draw it.
-    if (!attivo && (styleHint(SH_DitherDisabledText) || styleHint(SH_EtchDisabledText))) {
+    // As Qt's Fusion style draws it, greyed or not: in the role's colour. Another style, which
+    // may etch or dither greyed text, draws its own.
+    if (!baseStyle()->inherits("QFusionStyle")) {
         QProxyStyle::drawItemText(pittore, box, allineamento, palette, attivo, testo, ruolo);
         return;
     }
+    if (testo.isEmpty()) return;
     const QPen penna = pittore->pen();
     if (ruolo != QPalette::NoRole) pittore->setPen(QPen(palette.brush(ruolo), penna.widthF()));
     DisegnaScritta(pittore, box, allineamento, testo);
