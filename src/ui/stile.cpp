@@ -165,6 +165,29 @@ QPixmap Allarga(const QImage& striscia, int largo, qreal dpr) {
     return risultato;
 }
 
+// The same panel drawn straight from the strip at one device pixel per pixel: its ends copied,
+// its middle column copied between them, a tile of it at a time. Nothing is made or kept for the
+// wide panel, whose look changes with the screen's colour at almost every opening. (Qt's own
+// tiling would split the work over its thread pool, which costs more than the copies.)
+void DisegnaDaStriscia(QPainter* pittore, const QRect& box, const QImage& striscia) {
+    const QImage s = striscia.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    const int alto = s.height();
+    constexpr int kTessera = 64;
+    QImage tessera(kTessera, alto, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < alto; ++y) {
+        auto* riga = reinterpret_cast<QRgb*>(tessera.scanLine(y));
+        std::fill(riga, riga + kTessera, reinterpret_cast<const QRgb*>(s.constScanLine(y))[kEstremoStriscia]);
+    }
+    const bool liscia = pittore->testRenderHint(QPainter::SmoothPixmapTransform);
+    pittore->setRenderHint(QPainter::SmoothPixmapTransform, false);
+    pittore->drawImage(box.topLeft(), s, QRect(0, 0, kEstremoStriscia, alto));
+    const int fine = box.right() + 1 - kEstremoStriscia;
+    for (int x = box.left() + kEstremoStriscia; x < fine; x += kTessera)
+        pittore->drawImage(QPoint(x, box.top()), tessera, QRect(0, 0, std::min(kTessera, fine - x), alto));
+    pittore->drawImage(QPoint(fine, box.top()), s, QRect(s.width() - kEstremoStriscia, 0, kEstremoStriscia, alto));
+    pittore->setRenderHint(QPainter::SmoothPixmapTransform, liscia);
+}
+
 // The thickness of the focus mark in a dialog: 2 pixels on a small screen, growing with it.
 int SpessoreFuoco(double scala) { return std::max(2, Per(2, scala * 0.75)); }
 
@@ -374,6 +397,11 @@ void StileScalato::drawPrimitive(PrimitiveElement elemento, const QStyleOption* 
         return;
     }
     // A wide panel is made from a narrow one of the same look, its middle column repeated.
+    if (PannelloDaStriscia(opzione->rect.width(), dpr) && dpr == 1.0 &&
+        pittore->deviceTransform().type() <= QTransform::TxTranslate) {
+        DisegnaDaStriscia(pittore, opzione->rect, Striscia(this, *opzione, widget, dpr));
+        return;
+    }
     if (PannelloDaStriscia(opzione->rect.width(), dpr)) {
         const QPixmap pannello = Allarga(Striscia(this, *opzione, widget, dpr), opzione->rect.width(), dpr);
         Incolla(pittore, opzione->rect.topLeft(), pannello);
