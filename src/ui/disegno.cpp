@@ -70,6 +70,8 @@ bool ScrittaDaTenere(const QPainter* p) {
 
 }  // namespace
 
+int InAnticipo::quanti_ = 0;
+
 void Incolla(QPainter* pittore, const QPoint& dove, const QPixmap& figura) {
     const CopiaDiretta diretta(pittore, figura);
     pittore->drawPixmap(dove, figura);
@@ -94,7 +96,7 @@ void DisegnaScritta(QPainter* pittore, const QRect& box, int allineamento, const
     // Kept from its second drawing on: text drawn once (a number being asked, a count) would cost
     // the picture's making and copy on top of its drawing.
     static QSet<QString> viste;
-    if (!scritta && !viste.contains(chiave)) {
+    if (!scritta && !InAnticipo::attivo() && !viste.contains(chiave)) {
         if (viste.size() > 4096) viste.clear();
         viste.insert(chiave);
         pittore->drawText(box, allineamento, testo);

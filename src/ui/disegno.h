@@ -33,6 +33,20 @@ private:
 // The picture at its own size with its corner at `dove`, copied straight.
 void Incolla(QPainter* pittore, const QPoint& dove, const QPixmap& figura);
 
+// While one lives, drawings are made for keeping at once, not from their second time: a screen
+// drawn unseen ahead of its opening then leaves ready what its opening draws.
+class InAnticipo {
+public:
+    InAnticipo() { ++quanti_; }
+    ~InAnticipo() { --quanti_; }
+    InAnticipo(const InAnticipo&) = delete;
+    InAnticipo& operator=(const InAnticipo&) = delete;
+    static bool attivo() { return quanti_ > 0; }
+
+private:
+    static int quanti_;
+};
+
 // Text in the painter's font and pen, as QPainter::drawText(box, allineamento, testo) draws it.
 // Letters too large for Qt to keep are drawn once and kept as a picture of the same pixels.
 void DisegnaScritta(QPainter* pittore, const QRect& box, int allineamento, const QString& testo);

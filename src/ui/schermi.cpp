@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "ui/schermi.h"
 
+#include "ui/disegno.h"
 #include "ui/schermo.h"
 
 #include <QImage>
@@ -65,6 +66,7 @@ void Schermi::preparaProssimo() {
         const std::unique_ptr<Schermo> schermo((*fabbriche_.constFind(nome))());
         schermo->prepara(pila_.size());
         QImage immagine(pila_.size(), QImage::Format_RGB32);
+        const InAnticipo anticipo;
         schermo->render(&immagine);
         break;
     }

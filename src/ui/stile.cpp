@@ -411,7 +411,7 @@ void StileScalato::drawPrimitive(PrimitiveElement elemento, const QStyleOption* 
     // A panel is kept from its second drawing on: one drawn once (the start screen's, a control
     // hovered once) costs neither the memory nor the extra copy.
     static QSet<QString> visti;
-    if (!visti.contains(chiave)) {
+    if (!InAnticipo::attivo() && !visti.contains(chiave)) {
         if (visti.size() > 4096) visti.clear();
         visti.insert(chiave);
         QProxyStyle::drawPrimitive(elemento, opzione, pittore, widget);
