@@ -167,24 +167,32 @@ QPixmap Allarga(const QImage& striscia, int largo, qreal dpr) {
 
 // The same panel drawn straight from the strip at one device pixel per pixel: its ends copied,
 // its middle column copied between them, a tile of it at a time. Nothing is made or kept for the
-// wide panel, whose look changes with the screen's colour at almost every opening. (Qt's own
-// tiling would split the work over its thread pool, which costs more than the copies.)
+// wide panel, whose look changes with the screen's colour at almost every opening. Each piece is
+// a whole picture: Qt blends a whole picture at its own size in one pass on this thread, but a
+// part of one, or a picture laid as tiles, span by span over its thread pool, a thread woken for
+// each batch, which a busy machine makes wait.
 void DisegnaDaStriscia(QPainter* pittore, const QRect& box, const QImage& striscia) {
     const QImage s = striscia.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     const int alto = s.height();
+    const int fine = box.right() + 1 - kEstremoStriscia;
+    const int medio = fine - box.left() - kEstremoStriscia;
     constexpr int kTessera = 64;
-    QImage tessera(kTessera, alto, QImage::Format_ARGB32_Premultiplied);
+    // The middle is opaque but for unusual looks: then its tile is copied, not blended.
+    bool opaca = true;
+    for (int y = 0; y < alto; ++y)
+        opaca = opaca && qAlpha(reinterpret_cast<const QRgb*>(s.constScanLine(y))[kEstremoStriscia]) == 255;
+    QImage tessera(std::min(kTessera, medio), alto, opaca ? QImage::Format_RGB32 : QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < alto; ++y) {
         auto* riga = reinterpret_cast<QRgb*>(tessera.scanLine(y));
-        std::fill(riga, riga + kTessera, reinterpret_cast<const QRgb*>(s.constScanLine(y))[kEstremoStriscia]);
+        std::fill(riga, riga + tessera.width(), reinterpret_cast<const QRgb*>(s.constScanLine(y))[kEstremoStriscia]);
     }
     const bool liscia = pittore->testRenderHint(QPainter::SmoothPixmapTransform);
     pittore->setRenderHint(QPainter::SmoothPixmapTransform, false);
-    pittore->drawImage(box.topLeft(), s, QRect(0, 0, kEstremoStriscia, alto));
-    const int fine = box.right() + 1 - kEstremoStriscia;
-    for (int x = box.left() + kEstremoStriscia; x < fine; x += kTessera)
-        pittore->drawImage(QPoint(x, box.top()), tessera, QRect(0, 0, std::min(kTessera, fine - x), alto));
-    pittore->drawImage(QPoint(fine, box.top()), s, QRect(s.width() - kEstremoStriscia, 0, kEstremoStriscia, alto));
+    pittore->drawImage(box.topLeft(), s.copy(0, 0, kEstremoStriscia, alto));
+    int x = box.left() + kEstremoStriscia;
+    for (; x + tessera.width() <= fine; x += tessera.width()) pittore->drawImage(QPoint(x, box.top()), tessera);
+    if (x < fine) pittore->drawImage(QPoint(x, box.top()), tessera.copy(0, 0, fine - x, alto));
+    pittore->drawImage(QPoint(fine, box.top()), s.copy(s.width() - kEstremoStriscia, 0, kEstremoStriscia, alto));
     pittore->setRenderHint(QPainter::SmoothPixmapTransform, liscia);
 }
 
