@@ -5,7 +5,6 @@
 
 #include <QImage>
 #include <QPaintEngine>
-#include <QSet>
 
 #include <algorithm>
 #include <cmath>
@@ -14,9 +13,10 @@ namespace {
 
 // Qt keeps the letters it draws as pictures only up to 64 pixels; larger ones, the captions of a
 // 4K screen, it fills from their outlines at every paint: half the start screen's opening there,
-// a good part of every other's. Such text is drawn once on a clear picture and kept: the outlines fall on the same
-// fractions of a pixel (the picture is moved by whole pixels only) and a solid colour blended on
-// a clear picture, then the picture on the screen, gives the same pixels as blending it straight.
+// a good part of every other's. Such text is drawn once on a clear picture and kept: the outlines
+// fall on the same fractions of a pixel (the picture is moved by whole pixels only) and a solid
+// colour blended on a clear picture, then the picture on the screen, gives the same pixels as
+// blending it straight.
 constexpr int kLetteraTenuta = 64;
 
 struct Scritta {
@@ -72,6 +72,13 @@ bool ScrittaDaTenere(const QPainter* p) {
 
 int InAnticipo::quanti_ = 0;
 
+bool DaTenere(QSet<QString>& viste, const QString& chiave) {
+    if (InAnticipo::attivo() || viste.contains(chiave)) return true;
+    if (viste.size() > 4096) viste.clear();
+    viste.insert(chiave);
+    return false;
+}
+
 void Incolla(QPainter* pittore, const QPoint& dove, const QPixmap& figura) {
     const CopiaDiretta diretta(pittore, figura);
     pittore->drawPixmap(dove, figura);
@@ -96,9 +103,7 @@ void DisegnaScritta(QPainter* pittore, const QRect& box, int allineamento, const
     // Kept from its second drawing on: text drawn once (a number being asked, a count) would cost
     // the picture's making and copy on top of its drawing.
     static QSet<QString> viste;
-    if (!scritta && !InAnticipo::attivo() && !viste.contains(chiave)) {
-        if (viste.size() > 4096) viste.clear();
-        viste.insert(chiave);
+    if (!scritta && !DaTenere(viste, chiave)) {
         pittore->drawText(box, allineamento, testo);
         return;
     }
@@ -127,7 +132,7 @@ void DisegnaScritta(QPainter* pittore, const QRect& box, int allineamento, const
             pittore->drawText(box, allineamento, testo);
             return;
         }
-        scritta = Scritte().object(chiave);
+        scritta = nuova;
     }
     if (!scritta->figura.isNull()) Incolla(pittore, box.topLeft() + scritta->scarto, scritta->figura);
 }

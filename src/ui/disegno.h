@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QRect>
+#include <QSet>
 #include <QString>
 
 // Widgets paint with smooth picture scaling on, and with it Qt copies even a picture drawn at its
@@ -46,6 +47,11 @@ public:
 private:
     static int quanti_;
 };
+
+// Whether a drawing known by `chiave` is to be kept now: from its second drawing on, or at once
+// while an InAnticipo lives; the first time it is only noted in `viste`. A drawing seen once (a
+// number being asked, a control hovered once) costs neither the memory nor the extra copy.
+bool DaTenere(QSet<QString>& viste, const QString& chiave);
 
 // Text in the painter's font and pen, as QPainter::drawText(box, allineamento, testo) draws it.
 // Letters too large for Qt to keep are drawn once and kept as a picture of the same pixels.

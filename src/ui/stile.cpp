@@ -399,29 +399,26 @@ void StileScalato::drawPrimitive(PrimitiveElement elemento, const QStyleOption* 
         return;
     }
     const qreal dpr = pittore->device()->devicePixelRatio();
+    // A wide panel is made from a narrow one of the same look, its middle column repeated: drawn
+    // straight from it at one device pixel per pixel, otherwise widened and kept.
+    const bool daStriscia = PannelloDaStriscia(opzione->rect.width(), dpr);
+    if (daStriscia && dpr == 1.0 && pittore->deviceTransform().type() <= QTransform::TxTranslate) {
+        DisegnaDaStriscia(pittore, opzione->rect, Striscia(this, *opzione, widget, dpr));
+        return;
+    }
     const QString chiave = ChiavePannello(*opzione, dpr);
     if (const QPixmap* pannello = Pannelli().object(chiave)) {
         Incolla(pittore, opzione->rect.topLeft(), *pannello);
         return;
     }
-    // A wide panel is made from a narrow one of the same look, its middle column repeated.
-    if (PannelloDaStriscia(opzione->rect.width(), dpr) && dpr == 1.0 &&
-        pittore->deviceTransform().type() <= QTransform::TxTranslate) {
-        DisegnaDaStriscia(pittore, opzione->rect, Striscia(this, *opzione, widget, dpr));
-        return;
-    }
-    if (PannelloDaStriscia(opzione->rect.width(), dpr)) {
+    if (daStriscia) {
         const QPixmap pannello = Allarga(Striscia(this, *opzione, widget, dpr), opzione->rect.width(), dpr);
         Incolla(pittore, opzione->rect.topLeft(), pannello);
         Pannelli().insert(chiave, new QPixmap(pannello), pannello.width() * pannello.height() * 4);
         return;
     }
-    // A panel is kept from its second drawing on: one drawn once (the start screen's, a control
-    // hovered once) costs neither the memory nor the extra copy.
     static QSet<QString> visti;
-    if (!InAnticipo::attivo() && !visti.contains(chiave)) {
-        if (visti.size() > 4096) visti.clear();
-        visti.insert(chiave);
+    if (!DaTenere(visti, chiave)) {
         QProxyStyle::drawPrimitive(elemento, opzione, pittore, widget);
         return;
     }
