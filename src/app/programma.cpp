@@ -30,6 +30,11 @@ void Scrivi(std::FILE* flusso, const QString& testo) {
     std::fflush(flusso);
 }
 
+// A wrong command line: what was wrong, then the usage and where the options are explained.
+void ScriviUsoSbagliato(const QString& errori) {
+    Scrivi(stderr, errori + TestoUso() + QStringLiteral("Le opzioni sono spiegate da: abaco --help\n"));
+}
+
 // What the platform plugin says while the application starts is held back: when no display can
 // be reached it ends in Qt's fatal advice to reinstall, and the program says why in Italian instead.
 struct MessaggioTrattenuto {
@@ -117,8 +122,7 @@ int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>
         case RigaDiComando::Azione::Aiuto: Scrivi(stdout, TestoAiuto()); return 0;
         case RigaDiComando::Azione::Versione: Scrivi(stdout, TestoVersione()); return 0;
         case RigaDiComando::Azione::Errore:
-            Scrivi(stderr, QStringLiteral("abaco: %1\n").arg(riga.errore) + TestoUso() +
-                               QStringLiteral("Le opzioni sono spiegate da: abaco --help\n"));
+            ScriviUsoSbagliato(QStringLiteral("abaco: %1\n").arg(riga.errore));
             return 2;
         case RigaDiComando::Azione::Elenco: Scrivi(stdout, TestoElenco()); return 0;
         case RigaDiComando::Azione::Impostazioni:
@@ -135,7 +139,7 @@ int EseguiAbaco(int argc, char* argv[], const std::function<void(Applicazione&)>
         opzioneSbagliata = opzioneSbagliata || e.origine.tipo == Origine::Tipo::RigaDiComando;
     }
     if (opzioneSbagliata) {
-        Scrivi(stderr, TestoUso() + QStringLiteral("Le opzioni sono spiegate da: abaco --help\n"));
+        ScriviUsoSbagliato({});
         return 2;
     }
     if (riga.azione == RigaDiComando::Azione::Impostazioni) {

@@ -273,9 +273,7 @@ QString DescriviErrore(const ErroreImpostazione& errore) {
     QString dove;
     switch (o.tipo) {
         case Origine::Tipo::Predefinita: break;
-        case Origine::Tipo::File:
-            dove = o.riga > 0 ? QStringLiteral("%1, riga %2: ").arg(o.file).arg(o.riga) : o.file + QStringLiteral(": ");
-            break;
+        case Origine::Tipo::File: dove = (o.riga > 0 ? Dove(o) : o.file) + QStringLiteral(": "); break;
         case Origine::Tipo::RigaDiComando: dove = o.opzione + QStringLiteral(": "); break;
     }
     const QString chiave = errore.chiave.isEmpty() || o.tipo == Origine::Tipo::RigaDiComando
