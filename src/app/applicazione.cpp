@@ -27,6 +27,7 @@ Applicazione::Applicazione(Piattaforma& piattaforma, std::function<void()> termi
 
 void Applicazione::Main() {
     sessione.NumeroMassimo = 99;
+    // The menu waits for "avanti" unless the teacher chose otherwise.
     sessione.ProsegueAutomatico = impostazioni.prosegui.valore;
     sessione.Alunno = impostazioni.alunno.valore;
     // Straight into the exercise the teacher chose, as its menu button opens it; its "Esci" leads

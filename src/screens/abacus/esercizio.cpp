@@ -21,6 +21,7 @@
 #include <QToolButton>
 
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -325,11 +326,6 @@ void SchermoEsercizio::SegnaGiusto() {
     Incrementa(riga_.contatoriPropri ? esattiLocali_ : c_.sessione.ContaEsatti);
     mostraContatori();
     clipAvviato(SuonoGiusto(c_.piattaforma));
-    if (c_.piattaforma.voce) {
-        giusto_ = giustoDaDire();
-        ultimo_ = *giusto_;
-        seguito_.clear();
-    }
 }
 
 void SchermoEsercizio::SegnaSbagliato(AvvisoErrore avviso) {
@@ -345,17 +341,19 @@ void SchermoEsercizio::SegnaSbagliato(AvvisoErrore avviso) {
 
 bool SchermoEsercizio::ProseguiDopoGiusto() {
     const bool avanti = avanti_->isHidden();
+    const QString giusto = c_.piattaforma.voce ? giustoDaDire() : QString();
+    if (c_.piattaforma.voce) seguito_.emplace();
     if (avanti) {
         nuovo();
     } else {
         avanti_->setEnabled(true);
         controlloRisposta()->setEnabled(false);
     }
-    if (giusto_) {
+    if (seguito_) {
         // The answer, then what the next exercise says, which F2 keeps.
-        invia(Frasi(QStringList{*giusto_} + seguito_));
-        ultimo_ = avanti ? seguito_.join(QLatin1Char(' ')) : *giusto_;
-        giusto_.reset();
+        const QStringList seguito = *std::exchange(seguito_, std::nullopt);
+        invia(Frasi(QStringList{giusto} + seguito));
+        ultimo_ = avanti ? seguito.join(QLatin1Char(' ')) : giusto;
     }
     fuocoAlSicuro();
     return avanti;
@@ -378,8 +376,8 @@ void SchermoEsercizio::nuovo() {
 
 void SchermoEsercizio::annuncia(const QString& testo) {
     if (!c_.piattaforma.voce || testo.isEmpty()) return;
-    if (giusto_) {
-        seguito_ << testo;
+    if (seguito_) {
+        *seguito_ << testo;
         return;
     }
     ultimo_ = testo;

@@ -148,9 +148,9 @@ private:
     QGroupBox* corniceMassimo_ = nullptr;
     QButtonGroup* opzioniMassimo_ = nullptr;
     // The voice: the end of the last clip started, on the platform's steady clock; the last
-    // thing said; and, between a right answer and the next exercise, what each is said as.
+    // thing said; and, while a right answer moves on, what the next exercise says, held to be
+    // said after the answer.
     std::chrono::milliseconds fineClip_{0};
     QString ultimo_;
-    std::optional<QString> giusto_;
-    QStringList seguito_;
+    std::optional<QStringList> seguito_;
 };

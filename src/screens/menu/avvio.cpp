@@ -28,11 +28,7 @@ FormAvvio::FormAvvio(Contesto& contesto) : Schermo(kSchermoAvvio, QSize(10515, 8
 
 void FormAvvio::attiva() { avvio_->setFocus(Qt::OtherFocusReason); }
 
-void FormAvvio::carica() {
-    // The menu waits for "avanti" unless the teacher chose otherwise.
-    c_.sessione.ProsegueAutomatico = c_.impostazioni.prosegui.valore;
-    impostaSfondo(ColoreVB(ColoreMenu(c_.piattaforma.casuale)));
-}
+void FormAvvio::carica() { impostaSfondo(ColoreVB(ColoreMenu(c_.piattaforma.casuale))); }
 
 void FormAvvio::avvia() {
     // Asked over the start screen, so the menu comes up once the child has answered.
